@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  engine::log::InitForTests();
+  return RUN_ALL_TESTS();
+}
