@@ -1,0 +1,146 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+  // Children go first so that no child outlives the parent its transform points at.
+  _children.clear();
+  _components.clear();
+}
+
+World* GameObject::world() const { return _scene ? &_scene->world() : nullptr; }
+
+GameObject* GameObject::Parent() const {
+  return _transform._parent ? &_transform._parent->gameObject() : nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  RefreshActivity();
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+  assert(component && !component->_owner);
+  component->_owner = this;
+  Component& added = *component;
+  _components.push_back(std::move(component));
+  if (_activeInHierarchy) WakeComponent(added);
+  return added;
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+  auto child = std::make_unique<GameObject>(std::move(name));
+  GameObject& ref = *child;
+  AttachChild(std::move(child), _children.size());
+  ref.RefreshActivity();
+  return ref;
+}
+
+GameObject* GameObject::FindChildPath(const std::string& path) const {
+  const GameObject* at = this;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    const GameObject* next = nullptr;
+    for (auto& child : at->_children) {
+      if (child->Name() == part) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) const {
+  if (nameOrPath.find('/') != std::string::npos) return FindChildPath(nameOrPath);
+  const GameObject* found = nullptr;
+  for (auto& child : _children) {
+    child->Walk(true, [&](const GameObject& o) {
+      if (o.Name() == nameOrPath) found = &o;
+      return found == nullptr;
+    });
+    if (found) break;
+  }
+  return const_cast<GameObject*>(found);
+}
+
+void GameObject::Walk(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+  // Activity by own flags rather than hierarchy state, so templates walk the same way.
+  if (!includeInactive && !_activeSelf) return;
+  std::vector<const GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* at = stack.back();
+    stack.pop_back();
+    if (!visit(*at)) return;
+    for (auto it = at->_children.rbegin(); it != at->_children.rend(); ++it) {
+      if (includeInactive || (*it)->_activeSelf) stack.push_back(it->get());
+    }
+  }
+}
+
+void GameObject::AttachChild(std::unique_ptr<GameObject> child, std::size_t index) {
+  child->_transform._parent = &_transform;
+  child->SetScene(_scene);
+  child->_transform.MarkDirty();
+  index = std::min(index, _children.size());
+  _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
+  auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == &child; });
+  assert(it != _children.end());
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  _children.erase(it);
+  owned->_transform._parent = nullptr;
+  return owned;
+}
+
+void GameObject::SetScene(Scene* scene) {
+  _scene = scene;
+  for (auto& child : _children) child->SetScene(scene);
+}
+
+void GameObject::RefreshActivity() {
+  const GameObject* parent = Parent();
+  bool active = _activeSelf && (parent ? parent->_activeInHierarchy : _scene != nullptr);
+  if (active != _activeInHierarchy) {
+    _activeInHierarchy = active;
+    World* w = world();
+    // By index: a hook may add components to this object.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+      Component& c = *_components[i];
+      if (active) {
+        if (c._state == Component::State::Dormant) {
+          WakeComponent(c);
+        } else if (c._enabled && w) {
+          w->EnableLive(c);
+        }
+      } else {
+        if (w) {
+          w->DisableLive(c);
+          w->_routines.StopAll(c);
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+}
+
+void GameObject::WakeComponent(Component& component) {
+  if (World* w = world()) w->Wake(component);
+}
+
+}  // namespace engine

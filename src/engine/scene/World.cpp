@@ -1,0 +1,295 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Guarded.h"
+
+namespace engine {
+
+World::World(Clock& clock)
+    : _clock(clock),
+      _realStart(clock.Now()),
+      _realNow(_realStart),
+      _routines(_time, _realNow),
+      _timers(_time, _realNow),
+      _active(std::make_unique<Scene>(*this, "Untitled")),
+      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {}
+
+World::~World() {
+  FlushDestroyed();
+  _active->DestroyAll();
+  _persistent->DestroyAll();
+}
+
+void World::DontDestroyOnLoad(GameObject& root) {
+  if (root.GetScene() == _persistent.get()) return;
+  if (root.Parent() || !root.GetScene()) {
+    spdlog::warn("DontDestroyOnLoad only works for root objects of a scene: '{}'", root.Name());
+    return;
+  }
+  _persistent->AttachRoot(root.GetScene()->DetachRoot(root), _persistent->_roots.size());
+}
+
+void World::Tick() {
+  struct FrameScope {
+    bool& flag;
+    explicit FrameScope(bool& f) : flag(f) { flag = true; }
+    ~FrameScope() { flag = false; }
+  };
+  {
+    FrameScope scope(_inFrame);
+    double now = _clock.Now();
+    double real = now - _realNow;
+    _realNow = now;
+    int steps = _time.BeginFrame(real);
+
+    RunSystems(FramePhase::FrameBegin);
+    RunPendingStarts();
+    for (int i = 0; i < steps; ++i) {
+      _time.BeginFixedStep();
+      _lists.Call(FrameLists::Fixed);
+      RunSystems(FramePhase::PhysicsStep);
+      _routines.RunFixedStep();
+      _time.EndFixedStep();
+    }
+    RunPendingStarts();
+    _lists.Call(FrameLists::Frame);
+    _routines.RunFrame();
+    _timers.RunFrame();
+    _lists.Call(FrameLists::Late);
+    RunSystems(FramePhase::Draw);
+    _routines.RunEndOfFrame();
+    FlushDestroyed();
+  }
+
+  if (!_pendingSceneLoad.empty()) {
+    std::string name = std::move(_pendingSceneLoad);
+    _pendingSceneLoad.clear();
+    try {
+      LoadScene(name);
+    } catch (const std::exception& e) {
+      spdlog::error("Scene '{}' not loaded: {}", name, e.what());
+    }
+  }
+  StepAsyncLoad();
+}
+
+void World::Destroy(GameObject& object) {
+  if (object._destroyQueued) return;
+  object._destroyQueued = true;
+  _destroyObjects.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+  if (component._destroyQueued) return;
+  component._destroyQueued = true;
+  _destroyComponents.emplace_back(&component);
+}
+
+void World::Destroy(GameObject& object, double seconds) {
+  Handle<GameObject> target(&object);
+  _timers.After(seconds, [this, target] {
+    if (GameObject* o = target.Get()) Destroy(*o);
+  });
+}
+
+void World::FlushDestroyed() {
+  // A destruction hook may destroy more; run until nothing is left.
+  while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+    auto components = std::move(_destroyComponents);
+    _destroyComponents.clear();
+    for (auto& handle : components) {
+      if (Component* c = handle.Get()) DestroyComponentNow(*c);
+    }
+    auto objects = std::move(_destroyObjects);
+    _destroyObjects.clear();
+    for (auto& handle : objects) {
+      if (GameObject* o = handle.Get()) DestroyTreeNow(*o);
+    }
+  }
+}
+
+World::SystemId World::AddSystem(FramePhase phase, std::function<void()> run) {
+  SystemId id = _nextSystemId++;
+  _systems.push_back({id, phase, std::move(run)});
+  return id;
+}
+
+void World::RemoveSystem(SystemId id) {
+  std::erase_if(_systems, [id](const System& s) { return s.id == id; });
+}
+
+void World::RunSystems(FramePhase phase) {
+  // A copy: a system may add or remove systems.
+  auto systems = _systems;
+  for (auto& system : systems) {
+    if (system.phase == phase) system.run();
+  }
+}
+
+void World::SetSceneSource(std::unique_ptr<SceneSource> source) { _sceneSource = std::move(source); }
+
+void World::LoadScene(const std::string& name) {
+  if (!_sceneSource) throw std::logic_error("No scene source set; cannot load scene '" + name + "'");
+  if (_inFrame) {
+    _pendingSceneLoad = name;
+    return;
+  }
+  SwapScene(_sceneSource->Prepare(name), name);
+}
+
+AsyncSceneLoad& World::LoadSceneAsync(const std::string& name) {
+  if (!_sceneSource) throw std::logic_error("No scene source set; cannot load scene '" + name + "'");
+  _asyncLoad = std::make_unique<AsyncSceneLoad>();
+  _asyncLoad->_sceneName = name;
+  return *_asyncLoad;
+}
+
+void World::StepAsyncLoad() {
+  if (!_asyncLoad || _asyncLoad->_done) return;
+  AsyncSceneLoad& load = *_asyncLoad;
+  if (!load._prepared) {
+    try {
+      load._prepared = _sceneSource->Prepare(load._sceneName);
+      load._progress = 0.9f;
+    } catch (const std::exception& e) {
+      load._error = e.what();
+      load._progress = 1.0f;
+      load._done = true;
+      spdlog::error("Scene '{}' not loaded: {}", load._sceneName, load._error);
+    }
+    return;  // activation comes in a later frame at the earliest
+  }
+  if (!load._allowActivation) return;
+  SwapScene(std::move(load._prepared), load._sceneName);
+  load._progress = 1.0f;
+  load._done = true;
+}
+
+void World::SwapScene(std::unique_ptr<PreparedScene> prepared, const std::string& name) {
+  FlushDestroyed();
+  _active->DestroyAll();
+  _active = std::make_unique<Scene>(*this, name);
+  WakeBatch batch(*this);
+  _sceneSource->Build(*prepared, *_active);
+}
+
+World::WakeBatch::WakeBatch(World& world) : _world(world) { ++_world._batchDepth; }
+
+World::WakeBatch::~WakeBatch() {
+  if (--_world._batchDepth > 0) return;
+  auto queued = std::move(_world._batchWake);
+  _world._batchWake.clear();
+  for (auto& handle : queued) {
+    Component* c = handle.Get();
+    if (c && c->_owner->ActiveInHierarchy()) _world.Wake(*c);
+  }
+}
+
+void World::Wake(Component& component) {
+  if (component._state != Component::State::Dormant) return;
+  if (_batchDepth > 0) {
+    _batchWake.emplace_back(&component);
+    return;
+  }
+  component._state = Component::State::Awake;
+  Guarded(&component, "Awake", [&] { component.Awake(); });
+  if (component._enabled && component._owner->ActiveInHierarchy() &&
+      component._state == Component::State::Awake) {
+    EnableLive(component);
+  }
+}
+
+void World::EnableLive(Component& component) {
+  if (component._live || component._state != Component::State::Awake) return;
+  component._live = true;
+  _lists.Add(component);
+  if (!component._started && !component._startPending) {
+    component._startPending = true;
+    _pendingStarts.emplace_back(&component);
+  }
+  Guarded(&component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void World::DisableLive(Component& component) {
+  if (!component._live) return;
+  component._live = false;
+  _lists.Remove(component);
+  Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::RunPendingStarts() {
+  // By index: a Start may enable more components, which join this pass.
+  for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+    Component* c = _pendingStarts[i].Get();
+    if (!c) continue;
+    c->_startPending = false;
+    if (c->_started || !c->_live) continue;
+    c->_started = true;
+    Guarded(c, "Start", [&] { c->Start(); });
+  }
+  _pendingStarts.clear();
+}
+
+namespace {
+
+template <class F>
+void ForEachInTree(GameObject& root, const F& visit) {
+  visit(root);
+  for (std::size_t i = 0; i < root.Children().size(); ++i) ForEachInTree(*root.Children()[i], visit);
+}
+
+}  // namespace
+
+void World::DestroyTreeNow(GameObject& object) {
+  ForEachInTree(object, [&](GameObject& o) {
+    for (std::size_t i = 0; i < o._components.size(); ++i) {
+      Component& c = *o._components[i];
+      DisableLive(c);
+      _routines.StopAll(c);
+    }
+    o._activeInHierarchy = false;
+  });
+  ForEachInTree(object, [&](GameObject& o) {
+    for (std::size_t i = 0; i < o._components.size(); ++i) {
+      Component& c = *o._components[i];
+      bool wasAwake = c._state == Component::State::Awake;
+      c._state = Component::State::Destroyed;
+      _lists.Remove(c);
+      if (wasAwake) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+  });
+  std::unique_ptr<GameObject> owned;
+  if (GameObject* parent = object.Parent()) {
+    owned = parent->DetachChild(object);
+  } else if (Scene* scene = object.GetScene()) {
+    owned = scene->DetachRoot(object);
+  }
+  owned.reset();
+}
+
+void World::DestroyComponentNow(Component& component) {
+  DisableLive(component);
+  _routines.StopAll(component);
+  bool wasAwake = component._state == Component::State::Awake;
+  component._state = Component::State::Destroyed;
+  _lists.Remove(component);
+  if (wasAwake) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
+  auto& list = component._owner->_components;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Destroy(GameObject& object) {
+  if (World* w = object.world()) w->Destroy(object);
+}
+
+void Destroy(Component& component) {
+  if (World* w = component.world()) w->Destroy(component);
+}
+
+}  // namespace engine

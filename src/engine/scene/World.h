@@ -1,0 +1,143 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/FrameLists.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSource.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+
+namespace engine {
+
+/// Where engine services hook into the frame.
+enum class FramePhase {
+  FrameBegin,   // before anything else: input
+  PhysicsStep,  // each physics step, after FixedUpdate hooks: simulation and contacts
+  Draw,         // after LateUpdate: rendering
+};
+
+/// The running game: the active scene, the scene of objects that survive
+/// scene loads, the clocks, timed routines and timers, and the frame loop.
+///
+/// One frame (Tick):
+///   FrameBegin services; pending Start hooks;
+///   0..n physics steps, each: FixedUpdate, PhysicsStep services, routines
+///     waiting for the step;
+///   pending Start hooks; Update; routines waiting for a frame, seconds or a
+///   condition, then one-shot timers; LateUpdate; Draw services;
+///   end-of-frame routines; deferred destruction; a requested scene load.
+class World {
+ public:
+  /// Measures frames against `clock`, which must outlive the world.
+  explicit World(Clock& clock);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Time& time() { return _time; }
+  const Time& time() const { return _time; }
+  double RealTimeSinceStartup() const { return _realNow - _realStart; }
+  RoutineScheduler& routines() { return _routines; }
+  Timers& timers() { return _timers; }
+
+  Scene& ActiveScene() { return *_active; }
+  /// Objects here survive scene loads.
+  Scene& PersistentScene() { return *_persistent; }
+  /// Moves a root object into the persistent scene.
+  void DontDestroyOnLoad(GameObject& root);
+
+  /// Runs one frame.
+  void Tick();
+  bool InFrame() const { return _inFrame; }
+
+  /// Destroys at the end of the current (or, outside a frame, the next) frame,
+  /// so that no walk over objects ever sees one vanish mid-call.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  /// Destroys after `seconds` of scaled time.
+  void Destroy(GameObject& object, double seconds);
+  /// Runs the deferred destruction now; for callers outside the frame loop.
+  void FlushDestroyed();
+
+  using SystemId = unsigned;
+  SystemId AddSystem(FramePhase phase, std::function<void()> run);
+  void RemoveSystem(SystemId id);
+
+  void SetSceneSource(std::unique_ptr<SceneSource> source);
+  /// Replaces the active scene: at once outside a frame, else at the frame's end.
+  /// Bad content throws (outside a frame) or is logged (deferred), and the
+  /// current scene stays.
+  void LoadScene(const std::string& name);
+  /// Starts reading a scene over the coming frames; see AsyncSceneLoad.
+  AsyncSceneLoad& LoadSceneAsync(const std::string& name);
+
+  /// Defers Awake/OnEnable of everything created while any batch is open
+  /// until the outermost batch closes, so that a whole scene exists before
+  /// any component of it runs.
+  class WakeBatch {
+   public:
+    explicit WakeBatch(World& world);
+    ~WakeBatch();
+    WakeBatch(const WakeBatch&) = delete;
+    WakeBatch& operator=(const WakeBatch&) = delete;
+
+   private:
+    World& _world;
+  };
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Scene;
+
+  void Wake(Component& component);
+  void EnableLive(Component& component);
+  void DisableLive(Component& component);
+  void DestroyTreeNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void RunPendingStarts();
+  void RunSystems(FramePhase phase);
+  void SwapScene(std::unique_ptr<PreparedScene> prepared, const std::string& name);
+  void StepAsyncLoad();
+
+  Clock& _clock;
+  double _realStart;
+  double _realNow;
+  Time _time;
+  RoutineScheduler _routines;
+  Timers _timers;
+  FrameLists _lists;
+  std::unique_ptr<Scene> _active;
+  std::unique_ptr<Scene> _persistent;
+  std::unique_ptr<SceneSource> _sceneSource;
+  std::unique_ptr<AsyncSceneLoad> _asyncLoad;
+  std::string _pendingSceneLoad;
+
+  std::vector<Handle<Component>> _pendingStarts;
+  std::vector<Handle<GameObject>> _destroyObjects;
+  std::vector<Handle<Component>> _destroyComponents;
+  int _batchDepth = 0;
+  std::vector<Handle<Component>> _batchWake;
+
+  struct System {
+    SystemId id;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+  std::vector<System> _systems;
+  SystemId _nextSystemId = 1;
+  bool _inFrame = false;
+};
+
+/// Destroys at the end of the frame of the object's world.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/time/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Guarded.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// Summed frame times drift by rounding; a wait due within this is due.
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& time, const double& realNow) : _time(time), _realNow(realNow) {}
+
+RoutineHandle RoutineScheduler::Start(const Component& owner, RoutineBody body) {
+  unsigned long long id = _nextId++;
+  _entries.push_back(Entry{id, &owner, std::move(body)});
+  ++_walking;
+  Resume(_entries.size() - 1);
+  --_walking;
+  bool running = std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+  Compact();
+  return running ? RoutineHandle(id) : RoutineHandle();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  for (auto& entry : _entries) {
+    if (entry.id == handle.Id() && handle) entry.id = 0;
+  }
+  Compact();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+  for (auto& entry : _entries) {
+    if (entry.owner == &owner) entry.id = 0;
+  }
+  Compact();
+}
+
+std::size_t RoutineScheduler::Count() const {
+  return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.id != 0; }));
+}
+
+void RoutineScheduler::RunFixedStep() { RunPhase(Wait::Kind::FixedStep, false); }
+void RoutineScheduler::RunFrame() { RunPhase(Wait::Kind::Frame, true); }
+void RoutineScheduler::RunEndOfFrame() { RunPhase(Wait::Kind::EndOfFrame, false); }
+
+void RoutineScheduler::RunPhase(Wait::Kind kind, bool framePhase) {
+  ++_serial;
+  ++_walking;
+  // By index, re-reading the size: routines started by a step are appended
+  // but, having set their wait in this run, are not due in it.
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    const Entry& entry = _entries[i];
+    if (entry.id == 0) continue;
+    bool due = framePhase ? Due(entry, kind) : entry.wait.GetKind() == kind && entry.waitSerial < _serial;
+    if (due) Resume(i);
+  }
+  --_walking;
+  Compact();
+}
+
+bool RoutineScheduler::Due(const Entry& entry, Wait::Kind) const {
+  if (_time.FrameCount() <= entry.waitFrame) return false;
+  switch (entry.wait.GetKind()) {
+    case Wait::Kind::Frame: return true;
+    case Wait::Kind::ScaledSeconds: return _time.FrameTime() + kTimeTolerance >= entry.resumeAt;
+    case Wait::Kind::RealSeconds: return _realNow + kTimeTolerance >= entry.resumeAt;
+    case Wait::Kind::Until: return !entry.wait.Condition() || entry.wait.Condition()();
+    default: return false;
+  }
+}
+
+void RoutineScheduler::Resume(std::size_t index) {
+  unsigned long long id = _entries[index].id;
+  // Moved out for the call: the step may start routines and grow the list.
+  RoutineBody body = std::move(_entries[index].body);
+  Wait next = Wait::Stop();
+  Guarded(_entries[index].owner, "Routine", [&] { next = body(); });
+  Entry& entry = _entries[index];
+  if (entry.id != id) return;  // stopped by its own step
+  if (next.GetKind() == Wait::Kind::Stop) {
+    entry.id = 0;
+    return;
+  }
+  entry.body = std::move(body);
+  SetWait(entry, std::move(next));
+}
+
+void RoutineScheduler::SetWait(Entry& entry, Wait wait) {
+  entry.waitFrame = _time.FrameCount();
+  entry.waitSerial = _serial;
+  if (wait.GetKind() == Wait::Kind::ScaledSeconds) entry.resumeAt = _time.FrameTime() + wait.GetSeconds();
+  if (wait.GetKind() == Wait::Kind::RealSeconds) entry.resumeAt = _realNow + wait.GetSeconds();
+  entry.wait = std::move(wait);
+}
+
+void RoutineScheduler::Compact() {
+  if (_walking > 0) return;
+  std::erase_if(_entries, [](const Entry& e) { return e.id == 0; });
+}
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/scene/Recorder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+using enginetest::Recorder;
+using Log = std::vector<std::string>;
+
+// Ticks of 0.02 s give exactly one physics step per frame.
+struct Stage {
+  Log log;  // before the world: its teardown still records hooks
+  engine::ManualClock clock;
+  World world{clock};
+
+  void Frame() {
+    clock.Advance(0.02);
+    world.Tick();
+  }
+  Recorder& Add(GameObject& o, const std::string& label) { return o.AddComponent<Recorder>(log, label); }
+  Log Take() { return std::exchange(log, {}); }
+};
+
+struct LifecycleCase {
+  const char* name;
+  std::function<void(Stage&)> run;
+  Log expected;
+};
+
+class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(Lifecycle, HooksRunInOrder) {
+  Stage stage;
+  GetParam().run(stage);
+  EXPECT_EQ(stage.log, GetParam().expected);
+}
+
+const LifecycleCase kCases[] = {
+    {"BatchCreatesEverythingBeforeAnyComponentRuns",
+     [](Stage& s) {
+       {
+         World::WakeBatch batch(s.world);
+         auto& a = s.world.ActiveScene().CreateObject("a");
+         s.Add(a, "a");
+         s.Add(a.CreateChild("b"), "b");
+         s.log.push_back("batch closes");
+       }
+       s.Frame();
+     },
+     {"batch closes", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.FixedUpdate",
+      "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+
+    {"AddedToLiveObjectWakesAtOnceAndStartsBeforeFirstFrame",
+     [](Stage& s) {
+       auto& o = s.world.ActiveScene().CreateObject("o");
+       s.Add(o, "x");
+       s.log.push_back("added");
+       s.Frame();
+     },
+     {"x.Awake", "x.OnEnable", "added", "x.Start", "x.FixedUpdate", "x.Update", "x.LateUpdate"}},
+
+    {"InactiveObjectWakesOnFirstActivation",
+     [](Stage& s) {
+       auto& o = s.world.ActiveScene().CreateObject("o");
+       o.SetActive(false);
+       s.Add(o, "x");
+       s.Frame();
+       s.log.push_back("activate");
+       o.SetActive(true);
+     },
+     {"activate", "x.Awake", "x.OnEnable"}},
+
+    {"ParentDeactivationDisablesChildrenAndStartRunsOnce",
+     [](Stage& s) {
+       auto& parent = s.world.ActiveScene().CreateObject("p");
+       auto& child = parent.CreateChild("c");
+       s.Add(child, "c");
+       s.Frame();
+       s.Take();
+       parent.SetActive(false);
+       s.Frame();  // no calls while inactive
+       parent.SetActive(true);
+       s.Frame();
+     },
+     {"c.OnDisable", "c.OnEnable", "c.FixedUpdate", "c.Update", "c.LateUpdate"}},
+
+    {"ChildDeactivatedItselfStaysInactiveWhenParentReturns",
+     [](Stage& s) {
+       auto& parent = s.world.ActiveScene().CreateObject("p");
+       auto& child = parent.CreateChild("c");
+       s.Add(child, "c");
+       child.SetActive(false);
+       s.Take();
+       parent.SetActive(false);
+       parent.SetActive(true);
+       s.Frame();
+     },
+     {}},
+
+    {"DisabledComponentAwakesButStartsOnlyOnceEnabled",
+     [](Stage& s) {
+       auto& o = s.world.ActiveScene().CreateObject("o");
+       o.SetActive(false);
+       auto& x = s.Add(o, "x");
+       x.SetEnabled(false);
+       o.SetActive(true);
+       s.Frame();
+       s.log.push_back("enable");
+       x.SetEnabled(true);
+       s.Frame();
+     },
+     {"x.Awake", "enable", "x.OnEnable", "x.Start", "x.FixedUpdate", "x.Update", "x.LateUpdate"}},
+
+    {"DestructionIsDeferredToTheFrameEnd",
+     [](Stage& s) {
+       struct Killer : engine::Component {
+         GameObject* victim = nullptr;
+         void Update() override {
+           if (victim) engine::Destroy(*victim);
+           victim = nullptr;
+         }
+       };
+       auto& o = s.world.ActiveScene().CreateObject("victim");
+       s.Add(o, "v");
+       auto& killer = s.world.ActiveScene().CreateObject("killer").AddComponent<Killer>();
+       s.Frame();
+       s.Take();
+       killer.victim = &o;
+       s.Frame();
+       s.log.push_back(s.world.ActiveScene().Find("victim") ? "still there" : "gone");
+     },
+     {"v.FixedUpdate", "v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy", "gone"}},
+
+    {"DestroyingAComponentLeavesItsObject",
+     [](Stage& s) {
+       auto& o = s.world.ActiveScene().CreateObject("o");
+       auto& x = s.Add(o, "x");
+       s.Add(o, "y");
+       s.world.Destroy(x);
+       s.world.FlushDestroyed();
+       s.log.push_back(o.GetComponents<Recorder>().size() == 1 ? "one left" : "wrong count");
+     },
+     {"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "x.OnDisable", "x.OnDestroy", "one left"}},
+
+    {"DormantComponentIsFreedWithoutHooks",
+     [](Stage& s) {
+       auto& o = s.world.ActiveScene().CreateObject("o");
+       o.SetActive(false);
+       s.Add(o, "x");
+       s.world.Destroy(o);
+       s.Frame();
+     },
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scene, Lifecycle, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Lifecycle, RoutinesStopOnDeactivationButNotOnDisable) {
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  auto& x = s.Add(o, "x");
+  int ticks = 0;
+  auto counting = [&ticks] {
+    return engine::RoutineBody([&ticks] {
+      ++ticks;
+      return engine::Wait::Frame();
+    });
+  };
+  x.StartRoutine(counting());
+  EXPECT_EQ(ticks, 1) << "a routine runs at once up to its first wait";
+  x.SetEnabled(false);
+  s.Frame();
+  EXPECT_EQ(ticks, 2) << "disabling the component does not stop its routines";
+
+  o.SetActive(false);
+  s.Frame();
+  EXPECT_EQ(ticks, 2) << "deactivating the object stops them";
+  o.SetActive(true);
+  s.Frame();
+  EXPECT_EQ(ticks, 2) << "and they do not come back";
+}
+
+TEST(Lifecycle, RoutinesDieWithTheirComponent) {
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  int ticks = 0;
+  s.Add(o, "x").StartRoutine([&ticks] {
+    ++ticks;
+    return engine::Wait::Frame();
+  });
+  s.world.Destroy(o);
+  s.Frame();
+  EXPECT_EQ(ticks, 2) << "the object lives until the end of the frame";
+  s.Frame();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(s.world.routines().Count(), 0u);
+}
+
+TEST(Lifecycle, InactiveObjectRefusesRoutines) {
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  auto& x = s.Add(o, "x");
+  o.SetActive(false);
+  bool ran = false;
+  EXPECT_FALSE(x.StartRoutine([&ran] {
+    ran = true;
+    return engine::Wait::Stop();
+  }));
+  EXPECT_FALSE(ran);
+}
+
+TEST(Lifecycle, ComponentsWithoutFrameHooksLeaveTheFrameLists) {
+  struct Idle : engine::Component {};
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  for (int i = 0; i < 5; ++i) o.AddComponent<Idle>();
+  s.Add(o, "busy");
+  s.Frame();
+  s.Frame();
+  int updates = 0;
+  for (auto& line : s.log) updates += line == "busy.Update";
+  EXPECT_EQ(updates, 2);
+}
+
+TEST(Lifecycle, FailingHookIsLoggedAndTheFrameGoesOn) {
+  struct Faulty : engine::Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("faulty");
+  o.AddComponent<Faulty>();
+  s.Add(o, "after");
+  engine::log::TakeCaptured();
+  s.Frame();
+  EXPECT_NE(std::find(s.log.begin(), s.log.end(), "after.Update"), s.log.end());
+  bool logged = false;
+  for (auto& line : engine::log::TakeCaptured()) logged |= line.find("Update") != std::string::npos &&
+                                                           line.find("'faulty'") != std::string::npos &&
+                                                           line.find("boom") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
