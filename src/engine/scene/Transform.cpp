@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -117,8 +118,10 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
-  assert(!parent || !parent->IsChildOf(*this));
-  if (parent && parent->IsChildOf(*this)) return;
+  if (parent && parent->IsChildOf(*this)) {
+    spdlog::warn("'{}' cannot become a child of its own descendant '{}'", _owner->Name(), parent->_owner->Name());
+    return;
+  }
 
   glm::vec3 worldPosition = Position();
   glm::quat worldRotation = Rotation();
