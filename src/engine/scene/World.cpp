@@ -23,6 +23,23 @@ World::~World() {
   FlushDestroyed();
   _active->DestroyAll();
   _persistent->DestroyAll();
+  // Services go last, newest first: a later service may use an earlier one.
+  while (!_services.empty()) _services.pop_back();
+}
+
+WorldService& World::ServiceOf(std::type_index type, const std::function<std::unique_ptr<WorldService>()>& make) {
+  if (WorldService* found = FindServiceOf(type)) return *found;
+  auto made = make();
+  WorldService& ref = *made;
+  _services.emplace_back(type, std::move(made));
+  return ref;
+}
+
+WorldService* World::FindServiceOf(std::type_index type) const {
+  for (auto& [key, service] : _services) {
+    if (key == type) return service.get();
+  }
+  return nullptr;
 }
 
 void World::DontDestroyOnLoad(GameObject& root) {

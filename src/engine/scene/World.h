@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,6 +23,15 @@ enum class FramePhase {
   FrameBegin,   // before anything else: input
   PhysicsStep,  // each physics step, after FixedUpdate hooks: simulation and contacts
   Draw,         // after LateUpdate: rendering
+};
+
+/// An engine service that lives with one world (physics, navigation,
+/// rendering, audio...). Created on first use by World::Service<T>(), it
+/// outlives every scene of the world, so components may still reach it from
+/// OnDisable and OnDestroy.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
 };
 
 /// The running game: the active scene, the scene of objects that survive
@@ -66,6 +77,17 @@ class World {
   /// Runs the deferred destruction now; for callers outside the frame loop.
   void FlushDestroyed();
 
+  /// The world's service of class T (constructible from World&), created on first use.
+  template <class T>
+  T& Service() {
+    return static_cast<T&>(ServiceOf(typeid(T), [this] { return std::unique_ptr<WorldService>(new T(*this)); }));
+  }
+  /// The service of class T if it exists already.
+  template <class T>
+  T* FindService() const {
+    return static_cast<T*>(FindServiceOf(typeid(T)));
+  }
+
   using SystemId = unsigned;
   SystemId AddSystem(FramePhase phase, std::function<void()> run);
   void RemoveSystem(SystemId id);
@@ -97,6 +119,8 @@ class World {
   friend class Component;
   friend class Scene;
 
+  WorldService& ServiceOf(std::type_index type, const std::function<std::unique_ptr<WorldService>()>& make);
+  WorldService* FindServiceOf(std::type_index type) const;
   void Wake(Component& component);
   void EnableLive(Component& component);
   void DisableLive(Component& component);
@@ -132,6 +156,7 @@ class World {
     std::function<void()> run;
   };
   std::vector<System> _systems;
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
   SystemId _nextSystemId = 1;
   bool _inFrame = false;
 };

@@ -143,3 +143,21 @@ TEST(Scene, AsyncLoadOfBadContentEndsWithTheErrorAndKeepsTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counter : engine::WorldService {
+  explicit Counter(engine::World&) {}
+  int value = 0;
+};
+
+TEST(World, ServicesAreMadeOnceOnFirstUse) {
+  engine::ManualClock clock;
+  engine::World world(clock);
+  EXPECT_EQ(world.FindService<Counter>(), nullptr);
+  world.Service<Counter>().value = 3;
+  EXPECT_EQ(world.Service<Counter>().value, 3);
+  EXPECT_EQ(world.FindService<Counter>(), &world.Service<Counter>());
+}
+
+}  // namespace
