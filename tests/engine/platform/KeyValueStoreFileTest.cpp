@@ -1,0 +1,259 @@
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+// A forked copy of this test program running `body`, which exits with body's
+// result. Killed and reaped on destruction if still running.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<int()>& body) : _pid(fork()) {
+    if (_pid == 0) {
+      int code = 100;
+      try {
+        code = body();
+      } catch (...) {
+      }
+      _exit(code);  // never back into the test runner
+    }
+  }
+  ~ChildProcess() {
+    if (_pid > 0 && !_reaped) {
+      Kill();
+      Wait();
+    }
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return _pid > 0; }
+  void Kill() { kill(_pid, SIGKILL); }
+  int Wait() {
+    int status = 0;
+    waitpid(_pid, &status, 0);
+    _reaped = true;
+    return status;
+  }
+
+ private:
+  pid_t _pid;
+  bool _reaped = false;
+};
+
+TEST(KeyValueStoreDurability, AnotherProcessReadsWhatAClosedStoreWrote) {
+  test::TempDir dir;
+  const fs::path path = dir / "save.db";
+  ChildProcess writer([&] {
+    KeyValueStore store(path);
+    store.SetInt("int", -5);
+    store.SetFloat("float", 0.25f);
+    store.SetString("string", "text");
+    store.SetString("replaced", "old");
+    store.SetInt("replaced", 9);
+    store.SetInt("deleted", 1);
+    store.DeleteKey("deleted");
+    return 0;
+  });
+  ASSERT_TRUE(writer.Started());
+  const int status = writer.Wait();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("int"), -5);
+  EXPECT_EQ(store.GetFloat("float"), 0.25f);
+  EXPECT_EQ(store.GetString("string"), "text");
+  EXPECT_EQ(store.GetInt("replaced"), 9);
+  EXPECT_EQ(store.GetString("replaced", "none"), "none");
+  EXPECT_FALSE(store.HasKey("deleted"));
+}
+
+TEST(KeyValueStoreDurability, ValueSurvivesSigkillRightAfterSetReturns) {
+  test::TempDir dir;
+  const fs::path path = dir / "save.db";
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  ChildProcess writer([&] {
+    close(pipeFds[0]);
+    KeyValueStore store(path);
+    store.SetInt("counter", 1);
+    store.SetString("name", "before");
+    store.SetInt("counter", 2);
+    store.SetString("name", "last write");
+    const char written = 1;
+    if (write(pipeFds[1], &written, 1) != 1) return 1;
+    for (;;) pause();
+  });
+  close(pipeFds[1]);
+  ASSERT_TRUE(writer.Started());
+  char written = 0;
+  ASSERT_EQ(read(pipeFds[0], &written, 1), 1) << "the writer died before signalling";
+  close(pipeFds[0]);
+  writer.Kill();
+  const int status = writer.Wait();
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer status " << status;
+
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("counter"), 2);
+  EXPECT_EQ(store.GetString("name"), "last write");
+}
+
+TEST(KeyValueStoreDurability, ManyWritesStayReadableWhileTheLogIsCopiedBack) {
+  test::TempDir dir;
+  const fs::path path = dir / "save.db";
+  constexpr int kKeys = 3000;  // several times the log length that starts a copy
+  {
+    KeyValueStore store(path);
+    for (int i = 0; i < kKeys; ++i) store.SetInt("key." + std::to_string(i), i);
+    for (int i = 0; i < kKeys; i += 7) store.SetString("key." + std::to_string(i), "rewritten");
+    EXPECT_EQ(store.GetInt("key.1"), 1);
+  }
+  KeyValueStore store(path);
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "key." + std::to_string(i);
+    if (i % 7 == 0) {
+      ASSERT_EQ(store.GetString(key), "rewritten") << key;
+    } else {
+      ASSERT_EQ(store.GetInt(key, -1), i) << key;
+    }
+  }
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::string bytes(fs::file_size(path), '\0');
+  std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on a file with plain SQLite, as another program would.
+void RunSql(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+void MakeOurStore(const fs::path& path) {
+  KeyValueStore store(path);
+  for (int i = 0; i < 20; ++i) store.SetString("old." + std::to_string(i), std::string(40, 'v'));
+}
+
+std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    const bool sidecar = name.ends_with("-wal") || name.ends_with("-shm");
+    if (name.starts_with("save.db.moved-aside-") && !sidecar) found.push_back(entry.path());
+  }
+  return found;
+}
+
+struct UnusableFile {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+class KeyValueStoreRecovery : public testing::TestWithParam<UnusableFile> {};
+
+TEST_P(KeyValueStoreRecovery, UnusableFileIsMovedAsideUnchangedAndAFreshStoreStarts) {
+  test::TempDir dir;
+  const fs::path path = dir / "save.db";
+  GetParam().make(path);
+  const std::string originalBytes = ReadBytes(path);
+  ASSERT_FALSE(originalBytes.empty());
+  engine::log::TakeCaptured();
+
+  {
+    KeyValueStore store(path);
+    EXPECT_EQ(store.Path(), path);
+    EXPECT_FALSE(store.HasKey("old.0"));
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+  }
+
+  const auto aside = MovedAsideFiles(dir.Path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), originalBytes);
+  const auto lines = engine::log::TakeCaptured();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("error ")) << lines[0];
+  EXPECT_NE(lines[0].find(path.string() + "'"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
+
+  // The fresh file is ours: reopening keeps it.
+  KeyValueStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("fresh"), 1);
+  EXPECT_EQ(MovedAsideFiles(dir.Path()).size(), 1u);
+  EXPECT_TRUE(engine::log::TakeCaptured().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeyValueStoreRecovery,
+    testing::Values(
+        UnusableFile{"GarbageBytes",
+                     [](const fs::path& p) { WriteBytes(p, std::string("not a database\0\x01\x02", 17) + std::string(5000, 'x')); }},
+        UnusableFile{"OtherProgramsDatabase",
+                     [](const fs::path& p) {
+                       RunSql(p, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+                     }},
+        UnusableFile{"OtherProgramsTableOfTheSameShape",
+                     [](const fs::path& p) {
+                       RunSql(p, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER, value); "
+                                 "INSERT INTO kv VALUES ('old.0', 0, 1)");
+                     }},
+        UnusableFile{"OurIdWithAnotherTable",
+                     [](const fs::path& p) {
+                       RunSql(p, "CREATE TABLE kv (a, b); PRAGMA application_id = 1397052246; PRAGMA user_version = 1");  // our id
+                     }},
+        UnusableFile{"OurStoreFromANewerVersion",
+                     [](const fs::path& p) {
+                       MakeOurStore(p);
+                       RunSql(p, "PRAGMA user_version = 2");
+                     }},
+        UnusableFile{"OurStoreWithADamagedPage",
+                     [](const fs::path& p) {
+                       MakeOurStore(p);
+                       std::string bytes = ReadBytes(p);
+                       ASSERT_GE(bytes.size(), 8192u);
+                       bytes.replace(4096, 4096, std::string(4096, '\xA5'));
+                       WriteBytes(p, bytes);
+                     }}),
+    [](const testing::TestParamInfo<UnusableFile>& param) { return std::string(param.param.name); });
+
+TEST(KeyValueStoreFallback, KeepsValuesInMemoryWhenNoFileCanBeCreated) {
+  test::TempDir dir;
+  WriteBytes(dir / "file", "a file where a folder should be");
+  const fs::path path = dir / "file" / "save.db";
+  engine::log::TakeCaptured();
+
+  KeyValueStore store(path);
+  EXPECT_TRUE(store.Path().empty());
+  store.SetString("k", "v");
+  EXPECT_EQ(store.GetString("k"), "v");
+  const auto lines = engine::log::TakeCaptured();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(path.string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("memory"), std::string::npos) << lines[0];
+}
+
+}  // namespace
