@@ -82,11 +82,12 @@ glm::vec3 Transform::EulerAngles() const {
   return degrees;
 }
 
-void Transform::SetEulerAngles(glm::vec3 degrees) {
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerRotation(degrees)); }
+
+glm::quat Transform::EulerRotation(glm::vec3 degrees) {
   glm::vec3 r = glm::radians(degrees);
-  glm::quat q = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-                glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  SetRotation(q);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }

@@ -41,6 +41,8 @@ class Transform {
   /// Euler angles in degrees, applied Z, then X, then Y.
   glm::vec3 EulerAngles() const;
   void SetEulerAngles(glm::vec3 degrees);
+  /// The rotation of Euler angles in degrees, in the order SetEulerAngles uses.
+  static glm::quat EulerRotation(glm::vec3 degrees);
 
   glm::vec3 Forward() const;  // +Z
   glm::vec3 Right() const;    // +X

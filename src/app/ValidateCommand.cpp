@@ -1,0 +1,20 @@
+#include "app/ValidateCommand.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/content/Validate.h"
+
+namespace app {
+
+ValidateCommand::ValidateCommand(CLI::App& program)
+    : _command(program.add_subcommand("validate", "Check every content file under the assets folder")) {
+  _command->add_option("--assets", _assets, "The assets folder")->capture_default_str();
+}
+
+bool ValidateCommand::Chosen() const { return _command->parsed(); }
+
+int ValidateCommand::Run() const { return engine::ValidateAssets(_assets, std::cout) == 0 ? 0 : 1; }
+
+}  // namespace app

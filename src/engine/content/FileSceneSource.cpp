@@ -1,0 +1,35 @@
+#include "engine/content/FileSceneSource.h"
+
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ResourceStore.h"
+#include "engine/content/detail/ContentFile.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+struct PreparedFileScene : PreparedScene {
+  std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+}  // namespace
+
+FileSceneSource::FileSceneSource(ResourceStore& store) : _store(store) {}
+
+std::unique_ptr<PreparedScene> FileSceneSource::Prepare(const std::string& sceneName) {
+  ContentFile content = OpenContentFile(_store.FileOf("scenes/" + sceneName));
+  if (content.kind != ContentKind::Scene) {
+    throw ContentError(content.shown, "", "expected a scene (a file with \"objects\")");
+  }
+  auto prepared = std::make_unique<PreparedFileScene>();
+  prepared->roots = ReadScene(content, _store);
+  return prepared;
+}
+
+void FileSceneSource::Build(PreparedScene& prepared, Scene& scene) {
+  for (auto& root : static_cast<PreparedFileScene&>(prepared).roots) scene.Adopt(std::move(root));
+}
+
+}  // namespace engine

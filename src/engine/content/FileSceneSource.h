@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneSource.h"
+
+namespace engine {
+
+class ResourceStore;
+
+/// Scenes from the files scenes/<name>.json under the store's root. Reading
+/// and every check happen in Prepare, so a bad scene never reaches the world.
+class FileSceneSource : public SceneSource {
+ public:
+  /// Assets the scenes refer to come from `store`, which must outlive the source.
+  explicit FileSceneSource(ResourceStore& store);
+
+  std::unique_ptr<PreparedScene> Prepare(const std::string& sceneName) override;
+  void Build(PreparedScene& prepared, Scene& scene) override;
+
+ private:
+  ResourceStore& _store;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/content/ResourceStore.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/content/Asset.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/detail/ContentFile.h"
+
+namespace engine {
+namespace {
+
+bool LeavesRoot(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return true;
+  return std::any_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+// Pops the load under way however it ends.
+class LoadingScope {
+ public:
+  LoadingScope(std::vector<std::string>& chain, const std::string& path) : _chain(chain) { _chain.push_back(path); }
+  ~LoadingScope() { _chain.pop_back(); }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  std::vector<std::string>& _chain;
+};
+
+}  // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path root) : _root(std::move(root)) {}
+
+ResourceStore::~ResourceStore() = default;
+
+ResourceStore& ResourceStore::Main() {
+  static ResourceStore store;
+  return store;
+}
+
+void ResourceStore::Reset(std::filesystem::path root) {
+  _assets.clear();
+  _root = std::move(root);
+  _filesRead = 0;
+}
+
+std::filesystem::path ResourceStore::FileOf(const std::string& path) const {
+  // Paths come from content; none may reach outside the assets.
+  if (LeavesRoot(path)) throw ContentError(path, "", "an asset path must lie inside the assets folder");
+  return _root / (path + ".json");
+}
+
+Asset& ResourceStore::Load(const std::string& path) {
+  if (auto it = _assets.find(path); it != _assets.end()) return *it->second;
+  std::filesystem::path file = FileOf(path);
+  if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
+    throw ContentError(file.string(), "",
+                       fmt::format("assets refer to each other in a circle: {} -> {}", fmt::join(_loading, " -> "), path));
+  }
+  LoadingScope loading(_loading, path);
+  ++_filesRead;
+  ContentFile content = OpenContentFile(file);
+  if (content.kind == ContentKind::Scene) {
+    throw ContentError(content.shown, "", "this is a scene; scenes load through the world, not as assets");
+  }
+  std::unique_ptr<Asset> asset = ReadAsset(content, *this);
+  asset->_path = path;
+  asset->SetName(std::filesystem::path(path).filename().string());
+  Asset& loaded = *asset;
+  _assets.emplace(path, std::move(asset));
+  return loaded;
+}
+
+Asset* ResourceStore::TryLoad(const std::string& path, std::string* why) {
+  try {
+    return &Load(path);
+  } catch (const ContentError& e) {
+    if (why) *why = e.what();
+    return nullptr;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Asset;
+
+/// Assets by path: "Configs/GameConfig" is the file Configs/GameConfig.json
+/// under the assets root. An asset is read on first use, kept for the life of
+/// the store and owned by it. A file with problems is refused as a whole and
+/// nothing of it is kept (see assets/README.md for the format).
+class ResourceStore {
+ public:
+  explicit ResourceStore(std::filesystem::path root = "assets");
+  ~ResourceStore();
+  ResourceStore(const ResourceStore&) = delete;
+  ResourceStore& operator=(const ResourceStore&) = delete;
+
+  /// The store the program loads from, reading from "assets".
+  static ResourceStore& Main();
+
+  const std::filesystem::path& Root() const { return _root; }
+  /// Drops every asset (destroying them) and reads from `root` from now on;
+  /// for tools and tests.
+  void Reset(std::filesystem::path root);
+
+  /// The asset at `path`; throws ContentError when it is missing or bad.
+  Asset& Load(const std::string& path);
+  /// The asset at `path`, or null with the reason in `why`.
+  Asset* TryLoad(const std::string& path, std::string* why = nullptr);
+  /// The file behind an asset path; throws ContentError for a path that
+  /// leaves the root.
+  std::filesystem::path FileOf(const std::string& path) const;
+  /// How many files the store has read (cached loads read none).
+  int FilesRead() const { return _filesRead; }
+
+ private:
+  std::filesystem::path _root;
+  std::unordered_map<std::string, std::unique_ptr<Asset>> _assets;
+  std::vector<std::string> _loading;  // the chain of loads under way, to refuse circles
+  int _filesRead = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/content/detail/ContentFile.h"
+
+#include <fstream>
+
+#include "engine/content/Asset.h"
+#include "engine/content/ClassRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Template.h"
+#include "engine/content/detail/ClassFields.h"
+#include "engine/content/detail/ObjectTree.h"
+#include "engine/content/detail/ReadContext.h"
+#include "engine/content/detail/Suggest.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
+std::string ParseMessage(const std::string& what) {
+  auto end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+ContentKind KindOf(const Json& json, const std::string& shown) {
+  if (json.contains("template")) return ContentKind::Template;
+  if (json.contains("objects")) return ContentKind::Scene;
+  if (json.contains("class")) return ContentKind::Asset;
+  throw ContentError(shown, "",
+                     "cannot tell what this file holds: expected \"class\" (an asset), \"template\" or "
+                     "\"objects\" (a scene)");
+}
+
+// Reads the whole file into `context`, then throws whatever it found.
+template <class F>
+void ReadWhole(ReadContext& context, F&& read) {
+  context.Attempt(read);
+  context.ResolveReferences();
+  context.ThrowIfProblems();
+}
+
+}  // namespace
+
+ContentFile OpenContentFile(const std::filesystem::path& file) {
+  std::string shown = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(shown, "", std::filesystem::exists(file) ? "cannot be read" : "no such file");
+  Json json;
+  try {
+    json = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    throw ContentError(shown, "", "malformed JSON: " + ParseMessage(e.what()));
+  }
+  if (!json.is_object()) throw ContentError(shown, "", "expected an object at the top of the file");
+  ContentKind kind = KindOf(json, shown);
+  return {std::move(shown), std::move(json), kind};
+}
+
+std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store) {
+  const Json& json = file.json;
+  if (file.kind == ContentKind::Template) {
+    ReadContext context(file.shown, store, true);
+    std::unique_ptr<GameObject> root;
+    ReadWhole(context, [&] {
+      RefuseUnknownKeys(json, {"template"}, context);
+      auto at = context.Enter("template");
+      root = ReadObjectTree(json["template"], context);
+    });
+    return std::make_unique<Template>(std::move(root));
+  }
+
+  ReadContext context(file.shown, store, false);
+  std::unique_ptr<Asset> asset;
+  ReadWhole(context, [&] {
+    RefuseUnknownKeys(json, {"class", "fields"}, context);
+    const ClassInfo& type = ReadClassName(json, ClassRegistry::Of<Asset>(), context);
+    asset = type.New<Asset>();
+    if (auto fields = json.find("fields"); fields != json.end()) {
+      auto at = context.Enter("fields");
+      ReadClassFields(type, dynamic_cast<void*>(asset.get()), *fields, context);
+    }
+  });
+  return asset;
+}
+
+std::vector<std::unique_ptr<GameObject>> ReadScene(const ContentFile& file, ResourceStore& store) {
+  const Json& json = file.json;
+  ReadContext context(file.shown, store, true);
+  std::vector<std::unique_ptr<GameObject>> roots;
+  ReadWhole(context, [&] {
+    RefuseUnknownKeys(json, {"objects"}, context);
+    const Json& objects = json["objects"];
+    auto at = context.Enter("objects");
+    if (!objects.is_array()) context.Fail("expected an array of root objects, got " + DescribeJson(objects));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      context.Attempt([&] {
+        auto element = context.Enter(i);
+        roots.push_back(ReadObjectTree(objects[i], context));
+      });
+    }
+  });
+  return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/detail/ValueType.h"
+
+namespace engine {
+
+class Asset;
+class GameObject;
+class ResourceStore;
+
+/// What a content file holds, told by its top-level key: "class" (an asset),
+/// "template" or "objects" (a scene).
+enum class ContentKind { Asset, Template, Scene };
+
+struct ContentFile {
+  std::string shown;  // the file as messages name it
+  Json json;
+  ContentKind kind;
+};
+
+/// Reads and parses a file and tells its kind; throws ContentError.
+ContentFile OpenContentFile(const std::filesystem::path& file);
+
+/// The asset or template an opened file holds; throws ContentError with
+/// every problem of the file.
+std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store);
+/// The root objects of an opened scene file, detached; throws ContentError.
+std::vector<std::unique_ptr<GameObject>> ReadScene(const ContentFile& file, ResourceStore& store);
+
+}  // namespace engine

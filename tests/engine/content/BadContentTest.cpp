@@ -1,0 +1,149 @@
+#include <map>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentFixture.h"
+#include "engine/content/FileSceneSource.h"
+
+namespace {
+
+using contenttest::ContentFixture;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+struct BadCase {
+  const char* name;
+  std::map<std::string, std::string> files;
+  std::string load;  // an asset path, or "scenes/<name>" for a scene
+  std::string file;  // the file the first problem names, as an asset path
+  std::string pointer;
+  std::string reason;
+};
+
+// A template whose root has one EveryKind with these fields.
+std::string EveryKindTemplate(const std::string& fields) {
+  return R"({"template": {"id": "root", "components": [{"class": "EveryKind", "fields": )" + fields + "}]}}";
+}
+
+const std::string kEveryKindFields = "/template/components/0/fields";
+
+const BadCase kCases[] = {
+    {"MalformedJson", {{"A", R"({"class": "Palette", "fields": {)"}}, "A", "A", "", "malformed JSON"},
+    {"NoKnownTopLevelKey", {{"A", R"({"fields": {}})"}}, "A", "A", "", "cannot tell what this file holds"},
+    {"UnknownTopLevelKey", {{"A", R"({"class": "Palette", "feilds": {}})"}}, "A", "A", "/feilds",
+     "unknown key 'feilds' (did you mean 'fields'?)"},
+    {"UnknownClass", {{"A", R"({"class": "Palete"})"}}, "A", "A", "/class",
+     "unknown class 'Palete' (did you mean 'Palette'?)"},
+    {"ComponentClassAsAsset", {{"A", R"({"class": "Link"})"}}, "A", "A", "/class", "Link is not a kind of Asset"},
+    {"UnknownField", {{"A", R"({"class": "Palette", "fields": {"mian": "#ff0000"}})"}}, "A", "A", "/fields/mian",
+     "Palette has no field 'mian' (did you mean 'main'?)"},
+    {"WrongType", {{"T", EveryKindTemplate(R"({"speed": "fast"})")}}, "T", "T", kEveryKindFields + "/speed",
+     "expected a number, got a string (\"fast\")"},
+    {"FractionForWholeNumber", {{"T", EveryKindTemplate(R"({"count": 1.5})")}}, "T", "T", kEveryKindFields + "/count",
+     "expected a whole number, got the number 1.5"},
+    {"WholeNumberOutOfRange", {{"T", EveryKindTemplate(R"({"count": 3000000000})")}}, "T", "T",
+     kEveryKindFields + "/count", "3000000000 is out of range for int"},
+    {"UnknownEnumMember", {{"T", EveryKindTemplate(R"({"mood": "Happy"})")}}, "T", "T", kEveryKindFields + "/mood",
+     "expected one of Calm, Angry, Sleepy (Mood), got a string (\"Happy\")"},
+    {"BadEnumInVector", {{"T", EveryKindTemplate(R"({"moods": ["Calm", 2]})")}}, "T", "T",
+     kEveryKindFields + "/moods/1", "expected one of Calm, Angry, Sleepy (Mood), got the number 2"},
+    {"ShortVector", {{"T", EveryKindTemplate(R"({"v3": [1, 2]})")}}, "T", "T", kEveryKindFields + "/v3",
+     "expected an array of 3 numbers, got an array of 2"},
+    {"ZeroQuaternion", {{"T", EveryKindTemplate(R"({"rotation": [0, 0, 0, 0]})")}}, "T", "T",
+     kEveryKindFields + "/rotation", "cannot be all zeros"},
+    {"BadColour", {{"T", EveryKindTemplate(R"({"tint": "#12345"})")}}, "T", "T", kEveryKindFields + "/tint",
+     "expected a colour"},
+    {"UnknownStructField", {{"T", EveryKindTemplate(R"({"range": {"mni": 1}})")}}, "T", "T",
+     kEveryKindFields + "/range/mni", "Range has no field 'mni' (did you mean 'min'?)"},
+    {"DanglingReference", {{"T", EveryKindTemplate(R"({"target": "nobody"})")}}, "T", "T",
+     kEveryKindFields + "/target", "no object or component with id 'nobody' in this file"},
+    {"ReferenceToObjectWithoutThatComponent", {{"T", EveryKindTemplate(R"({"link": "root"})")}}, "T", "T",
+     kEveryKindFields + "/link", "object 'GameObject' has no component of class Link"},
+    {"ReferenceToComponentOfAnotherClass",
+     {{"T", R"({"template": {"components": [{"class": "EveryKind", "id": "every", "fields": {"link": "every"}}]}})"}},
+     "T", "T", "/template/components/0/fields/link", "the id names a component of class EveryKind, not Link"},
+    {"DuplicateId",
+     {{"T", R"({"template": {"id": "a", "children": [{"id": "a"}]}})"}},
+     "T", "T", "/template/children/0/id", "id 'a' is already used at /template/id"},
+    {"UnknownObjectKey", {{"T", R"({"template": {"postion": [0, 0, 0]}})"}}, "T", "T", "/template/postion",
+     "unknown key 'postion' (did you mean 'position'?)"},
+    {"PolymorphicOfUnrelatedClass", {{"T", EveryKindTemplate(R"({"shape": {"class": "Unrelated"}})")}}, "T", "T",
+     kEveryKindFields + "/shape/class", "Unrelated is not a kind of Shape"},
+    {"PolymorphicOfUnknownClass", {{"T", EveryKindTemplate(R"({"shapes": [{"class": "Cirle"}]})")}}, "T", "T",
+     kEveryKindFields + "/shapes/0/class", "unknown class 'Cirle' (did you mean 'Circle'?)"},
+    {"PolymorphicWithoutClass", {{"T", EveryKindTemplate(R"({"shape": {"fields": {}}})")}}, "T", "T",
+     kEveryKindFields + "/shape", "expected \"class\" naming a kind of Shape"},
+    {"MissingAsset", {{"T", EveryKindTemplate(R"({"palette": "Palettes/Nope"})")}}, "T", "T",
+     kEveryKindFields + "/palette", "cannot load asset 'Palettes/Nope'"},
+    {"AssetOfWrongClass",
+     {{"T", EveryKindTemplate(R"({"palette": "Tunings/Fast"})")}, {"Tunings/Fast", R"({"class": "Tuning"})"}}, "T",
+     "T", kEveryKindFields + "/palette", "'Tunings/Fast' is an asset of class Tuning, not Palette"},
+    {"AssetPathLeavingTheRoot", {{"A", R"({"class": "Tuning", "fields": {"palette": "../Secret"}})"}}, "A", "A",
+     "/fields/palette", "an asset path must lie inside the assets folder"},
+    {"ProblemInReferencedAsset",
+     {{"A", R"({"class": "Tuning", "fields": {"palette": "B"}})"},
+      {"B", R"({"class": "Palette", "fields": {"main": [1, 2]}})"}},
+     "A", "A", "/fields/palette", "B.json at /fields/main: expected a colour"},
+    {"AssetsInACircle",
+     {{"A", R"({"class": "Tuning", "fields": {"next": "B"}})"}, {"B", R"({"class": "Tuning", "fields": {"next": "A"}})"}},
+     "A", "A", "/fields/next", "assets refer to each other in a circle: A -> B -> A"},
+    {"ObjectReferenceOutsideAnObjectTree",
+     {{"A", R"({"class": "Tuning", "fields": {"shape": {"class": "Square", "fields": {"anchor": "x"}}}})"}}, "A", "A",
+     "/fields/shape/fields/anchor", "references to objects and components work only inside templates and scenes"},
+    {"SceneLoadedAsAsset", {{"A", R"({"objects": []})"}}, "A", "A", "", "this is a scene"},
+    {"BadComponentInScene",
+     {{"scenes/Level", R"({"objects": [{"name": "a"}, {"components": [{"class": "Nope"}]}]})"}}, "scenes/Level",
+     "scenes/Level", "/objects/1/components/0/class", "unknown class 'Nope'"},
+    {"AssetLoadedAsScene", {{"scenes/Level", R"({"class": "Palette"})"}}, "scenes/Level", "scenes/Level", "",
+     "expected a scene"},
+};
+
+class BadContent : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadContent, IsRefusedNamingFilePointerAndReason) {
+  const BadCase& c = GetParam();
+  ContentFixture fixture;
+  for (const auto& [path, json] : c.files) fixture.Write(path, json);
+  engine::FileSceneSource scenes(fixture.store);
+  try {
+    if (c.load.rfind("scenes/", 0) == 0) {
+      scenes.Prepare(c.load.substr(7));
+    } else {
+      fixture.store.Load(c.load);
+    }
+    FAIL() << "loaded without complaint";
+  } catch (const engine::ContentError& e) {
+    const engine::ContentProblem& problem = e.First();
+    EXPECT_THAT(problem.file, EndsWith(c.file + ".json"));
+    EXPECT_EQ(problem.pointer, c.pointer);
+    EXPECT_THAT(problem.reason, HasSubstr(c.reason));
+    EXPECT_THAT(e.what(), HasSubstr(problem.file));
+    EXPECT_THAT(e.what(), HasSubstr(c.reason));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadContent, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(BadContentReport, NamesEveryProblemOfAFile) {
+  ContentFixture fixture;
+  fixture.Write("T", R"({"template": {"name": 3, "components": [
+      {"class": "EveryKind", "fields": {"count": "many", "label": 7}},
+      {"class": "Link", "fields": {"target": "ghost"}}]}})");
+  try {
+    fixture.store.Load("T");
+    FAIL() << "loaded without complaint";
+  } catch (const engine::ContentError& e) {
+    std::vector<std::string> pointers;
+    for (const auto& problem : e.Problems()) pointers.push_back(problem.pointer);
+    EXPECT_THAT(pointers, ::testing::UnorderedElementsAre("/template/name", "/template/components/0/fields/count",
+                                                          "/template/components/0/fields/label",
+                                                          "/template/components/1/fields/target"));
+    EXPECT_THAT(e.what(), HasSubstr("and 3 more problems"));
+  }
+}
+
+}  // namespace
