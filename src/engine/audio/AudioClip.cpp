@@ -1,0 +1,57 @@
+#include "engine/audio/AudioClip.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioDecoding.h"
+#include "engine/content/ContentError.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
+    : _channels(channels), _sampleRate(sampleRate), _samples(std::move(samples)) {
+  SetName(std::move(name));
+  if (_channels != 1 && _channels != 2) {
+    throw std::invalid_argument(fmt::format("audio clip '{}': {} channels; only mono and stereo are played",
+                                            Name(), _channels));
+  }
+  if (_sampleRate <= 0) {
+    throw std::invalid_argument(fmt::format("audio clip '{}': sample rate {} is not positive", Name(), _sampleRate));
+  }
+  if (_samples.empty() || _samples.size() % static_cast<std::size_t>(_channels) != 0) {
+    throw std::invalid_argument(fmt::format("audio clip '{}': {} samples do not make whole {}-channel frames",
+                                            Name(), _samples.size(), _channels));
+  }
+}
+
+std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(path.string(), "", "cannot be opened");
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ContentError(path.string(), "", "cannot be read");
+  return Decode(path.stem().string(), bytes, path.string());
+}
+
+std::unique_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const unsigned char> bytes,
+                                             const std::string& file) {
+  namespace dec = audio_decoding;
+  dec::Pcm pcm;
+  if (dec::LooksLikeWav(bytes)) {
+    pcm = dec::DecodeWav(bytes, file);
+  } else if (dec::LooksLikeOgg(bytes)) {
+    pcm = dec::DecodeVorbis(bytes, file);
+  } else {
+    throw ContentError(file, "", "is neither a WAV nor an Ogg Vorbis file");
+  }
+  try {
+    return std::make_unique<AudioClip>(std::move(name), pcm.channels, pcm.sampleRate, std::move(pcm.samples));
+  } catch (const std::invalid_argument& error) {
+    throw ContentError(file, "", error.what());
+  }
+}
+
+}  // namespace engine

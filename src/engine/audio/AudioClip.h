@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+
+namespace engine {
+
+/// Decoded sound: 16-bit samples, mono or stereo (interleaved left, right).
+/// Clips are immutable once made; sources refer to them by pointer, so a
+/// clip must outlive the sources that hold it.
+class AudioClip final : public Asset {
+ public:
+  /// Throws std::invalid_argument unless there are 1 or 2 channels, a
+  /// positive rate and at least one whole frame of samples.
+  AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+
+  /// Reads a WAV (PCM, 8 or 16 bit) or Ogg Vorbis file, told apart by its
+  /// content; the clip is named after the file's stem. Throws ContentError
+  /// naming the file when it cannot be read or decoded.
+  static std::unique_ptr<AudioClip> Load(const std::filesystem::path& path);
+  /// The same for file content already in memory; `file` names it in errors.
+  static std::unique_ptr<AudioClip> Decode(std::string name, std::span<const unsigned char> bytes,
+                                           const std::string& file);
+
+  int Channels() const { return _channels; }
+  int SampleRate() const { return _sampleRate; }
+  /// Frames: samples per channel.
+  std::size_t FrameCount() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+  /// Seconds at pitch 1.
+  double Length() const { return static_cast<double>(FrameCount()) / _sampleRate; }
+  std::span<const std::int16_t> Samples() const { return _samples; }
+
+ private:
+  int _channels;
+  int _sampleRate;
+  std::vector<std::int16_t> _samples;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/ContentError.h"
+#include "engine/audio/AudioSignals.h"
+
+namespace {
+
+using audiotest::Chunk;
+using audiotest::Format;
+using audiotest::Riff;
+using engine::AudioClip;
+using engine::ContentError;
+
+constexpr unsigned kPcm = 1;
+
+std::unique_ptr<AudioClip> DecodeWav(const std::vector<unsigned char>& bytes) {
+  return AudioClip::Decode("clip", bytes, "sounds/clip.wav");
+}
+
+struct WavCase {
+  const char* name;
+  std::vector<Chunk> chunks;
+  int channels;
+  int rate;
+  std::vector<std::int16_t> samples;
+};
+
+class WavDecoding : public ::testing::TestWithParam<WavCase> {};
+
+TEST_P(WavDecoding, GivesFormatLengthAndSamples) {
+  const WavCase& c = GetParam();
+  const auto clip = DecodeWav(Riff(c.chunks));
+  EXPECT_EQ(clip->Channels(), c.channels);
+  EXPECT_EQ(clip->SampleRate(), c.rate);
+  EXPECT_EQ(clip->FrameCount(), c.samples.size() / c.channels);
+  EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.samples.size() / c.channels) / c.rate);
+  EXPECT_EQ(std::vector<std::int16_t>(clip->Samples().begin(), clip->Samples().end()), c.samples);
+}
+
+const WavCase kWavCases[] = {
+    {"Mono16", {Format(kPcm, 1, 8000, 16), audiotest::Data16({0, 1000, -1000, 32767, -32768})}, 1, 8000,
+     {0, 1000, -1000, 32767, -32768}},
+    {"Stereo16", {Format(kPcm, 2, 44100, 16), audiotest::Data16({100, -100, 200, -200})}, 2, 44100,
+     {100, -100, 200, -200}},
+    // 8-bit samples are unsigned around 128.
+    {"Mono8", {Format(kPcm, 1, 11025, 8), Chunk{"data", {0, 128, 255, 64}}}, 1, 11025, {-32768, 0, 32512, -16384}},
+    {"Stereo8", {Format(kPcm, 2, 22050, 8), Chunk{"data", {128, 0, 255, 128}}}, 2, 22050, {0, -32768, 32512, 0}},
+    {"Extensible16", {Format(kPcm, 2, 48000, 16, true), audiotest::Data16({7, -7})}, 2, 48000, {7, -7}},
+    // Odd-sized chunks are padded; unknown chunks anywhere are skipped.
+    {"OtherChunksSkipped",
+     {Chunk{"LIST", {'a', 'b', 'c'}}, Format(kPcm, 1, 8000, 16), Chunk{"fact", {1}}, audiotest::Data16({5, 6}),
+      Chunk{"id3 ", {9, 9}}},
+     1, 8000, {5, 6}},
+    {"TrailingPartialFrameDropped", {Format(kPcm, 2, 8000, 16), Chunk{"data", {1, 0, 2, 0, 3, 0}}}, 2, 8000, {1, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AudioClip, WavDecoding, ::testing::ValuesIn(kWavCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct BadFileCase {
+  const char* name;
+  std::vector<unsigned char> bytes;
+  const char* reason;
+};
+
+class BadAudioFile : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadAudioFile, IsRefusedNamingTheFileAndTheFault) {
+  try {
+    DecodeWav(GetParam().bytes);
+    FAIL() << "decoded";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.First().file, "sounds/clip.wav");
+    EXPECT_NE(error.First().reason.find(GetParam().reason), std::string::npos) << error.what();
+  }
+}
+
+std::vector<unsigned char> TruncatedData() {
+  auto bytes = Riff({Format(kPcm, 1, 8000, 16), audiotest::Data16({1, 2, 3, 4})});
+  bytes.resize(bytes.size() - 2);
+  return bytes;
+}
+
+const BadFileCase kBadFiles[] = {
+    {"NotAudio", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0}, "neither a WAV nor an Ogg Vorbis"},
+    {"FloatSamples", Riff({Format(3, 1, 8000, 32), Chunk{"data", {0, 0, 0, 0}}}), "not integer PCM"},
+    {"TwentyFourBit", Riff({Format(kPcm, 1, 8000, 24), Chunk{"data", {0, 0, 0}}}), "24-bit"},
+    {"ThreeChannels", Riff({Format(kPcm, 3, 8000, 16), audiotest::Data16({0, 0, 0})}), "3 channels"},
+    {"NoFormat", Riff({audiotest::Data16({0})}), "no 'fmt ' chunk"},
+    {"NoData", Riff({Format(kPcm, 1, 8000, 16)}), "no 'data' chunk"},
+    {"EmptyData", Riff({Format(kPcm, 1, 8000, 16), Chunk{"data", {}}}), "whole 1-channel frames"},
+    {"TruncatedData", TruncatedData(), "declares 8 bytes but only 6 follow"},
+    {"ZeroRate", Riff({Format(kPcm, 1, 0, 16), audiotest::Data16({0})}), "sample rate is 0"},
+    {"BrokenOgg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 1, 2, 3}, "not a readable Ogg Vorbis stream"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AudioClip, BadAudioFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+const std::string kOggFixture = SE_SOURCE_DIR "/tests/engine/audio/fixtures/tone-left-440hz.ogg";
+
+TEST(AudioClipVorbis, DecodesChannelsRateLengthAndSignal) {
+  const auto clip = AudioClip::Load(kOggFixture);
+  EXPECT_EQ(clip->Name(), "tone-left-440hz");
+  EXPECT_EQ(clip->Channels(), 2);
+  EXPECT_EQ(clip->SampleRate(), 16000);
+  EXPECT_EQ(clip->FrameCount(), 4000u);
+  EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
+  // Left holds the half-level tone, right silence: a swapped or mixed
+  // interleave shows here, a wrong rate in the crossings (440 Hz for 0.25 s).
+  EXPECT_GT(audiotest::Peak(*clip, 0), 12000);
+  EXPECT_LT(audiotest::Peak(*clip, 0), 20000);
+  EXPECT_LT(audiotest::Peak(*clip, 1), 300);
+  EXPECT_NEAR(audiotest::ZeroCrossings(*clip, 0), 220, 4);
+}
+
+TEST(AudioClipLoad, MissingFileIsAContentErrorNamingIt) {
+  const std::string path = SE_SOURCE_DIR "/tests/engine/audio/fixtures/no-such-sound.wav";
+  try {
+    AudioClip::Load(path);
+    FAIL() << "loaded";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.First().file, path);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSignals.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// OpenAL Soft reads its configuration once per process, when the first
+// device opens. Every test that opens one therefore runs in a forked copy
+// of this program, and the test runner itself never opens a device.
+// Returns the child's exit code, -1 when it did not exit normally.
+int InChildProcess(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    int code = 100;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    _exit(code);  // never back into the test runner
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// OpenAL Soft's wave writer as the only output, recording 16-bit PCM to `recording`.
+fs::path WaveWriterConfig(const test::TempDir& dir, const fs::path& recording) {
+  const fs::path config = dir / "alsoft.conf";
+  std::ofstream(config) << "[general]\ndrivers = wave\nsample-type = int16\n[wave]\nfile = " << recording.string()
+                        << "\n";
+  return config;
+}
+
+struct Stage {
+  engine::ManualClock clock;
+  engine::World world{clock};
+  engine::Audio& audio = world.Service<engine::Audio>();
+
+  engine::AudioSource& Speaker(const engine::AudioClip& clip) {
+    auto& source = world.ActiveScene().CreateObject("speaker").AddComponent<engine::AudioSource>();
+    source.SetClip(&clip);
+    return source;
+  }
+  void Frame(double seconds) {
+    clock.Advance(seconds);
+    world.Tick();
+  }
+};
+
+struct RecordingCase {
+  const char* name;
+  float mixerVolumeDecibels;
+  bool heard;
+};
+
+class AudioDeviceRecording : public ::testing::TestWithParam<RecordingCase> {};
+
+TEST_P(AudioDeviceRecording, RecordsWhatPlaysThroughTheMixer) {
+  test::TempDir dir;
+  const fs::path recording = dir / "out.wav";
+  const fs::path config = WaveWriterConfig(dir, recording);
+  const int outcome = InChildProcess([&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    const auto tone = audiotest::Tone(440, 0.3, 44100, 0.5);
+    Stage stage;  // after the clip, so it closes the device first
+    if (!stage.audio.OpenDevice()) return 1;
+    stage.audio.Mixer().SetFloat("Volume", GetParam().mixerVolumeDecibels);
+    auto& source = stage.Speaker(*tone);
+    source.Play();
+    stage.Frame(0.02);
+    if (!source.IsPlaying()) return 2;
+    // The wave writer mixes in real time on its own thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    return 0;
+  });
+  ASSERT_EQ(outcome, 0) << "1: no device opened, 2: the source did not play";
+
+  const auto recorded = engine::AudioClip::Load(recording);
+  ASSERT_GT(recorded->FrameCount(), 4410u) << "less than 0.1 s was recorded";
+  const int peak = std::max(audiotest::Peak(*recorded, 0), audiotest::Peak(*recorded, recorded->Channels() - 1));
+  if (GetParam().heard) {
+    EXPECT_GT(peak, 3000);
+  } else {
+    // Allows for dither in the 16-bit output.
+    EXPECT_LT(peak, 64);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioDeviceRecording,
+                         ::testing::Values(RecordingCase{"FullVolume", 0.0f, true},
+                                           RecordingCase{"MixerAtMinus80Decibels", -80.0f, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(AudioDevice, UnopenableDeviceWarnsOnceAndTheGamePlaysOnSilent) {
+  test::TempDir dir;
+  const fs::path config = WaveWriterConfig(dir, dir / "no-such-folder" / "out.wav");
+  const int outcome = InChildProcess([&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    const auto clip = audiotest::ClipOfLength(0.5);
+    Stage stage;
+    engine::log::TakeCaptured();
+    if (stage.audio.OpenDevice() || stage.audio.HasDevice()) return 1;
+    int warnings = 0;
+    for (const std::string& line : engine::log::TakeCaptured()) warnings += line.rfind("warning", 0) == 0;
+    if (warnings != 1) return 2;
+    auto& source = stage.Speaker(*clip);
+    source.Play();
+    for (int i = 0; i < 3; ++i) stage.Frame(0.125);
+    if (!source.IsPlaying()) return 3;
+    stage.Frame(0.125);
+    if (source.IsPlaying()) return 4;
+    return 0;
+  });
+  EXPECT_EQ(outcome, 0) << "1: a device opened, 2: not exactly one warning, 3/4: silent timing wrong";
+}
+
+}  // namespace
