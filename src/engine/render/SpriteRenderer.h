@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/content/Color.h"
+#include "engine/content/Fields.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Texture;
+
+/// A textured or plain coloured rectangle in the world, unlit and
+/// alpha-blended: in this object's XY plane facing -Z, or turned to face the
+/// camera as a billboard.
+class SpriteRenderer : public Component {
+ public:
+  static void DeclareFields(FieldList<SpriteRenderer>& fields);
+
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  /// Not owned; null draws the colour alone.
+  Texture* GetTexture() const { return _texture; }
+  void SetTexture(Texture* texture) { _texture = texture; }
+  /// World units before the object's scale.
+  glm::vec2 Size() const { return _size; }
+  void SetSize(glm::vec2 size) { _size = size; }
+  bool Billboard() const { return _billboard; }
+  void SetBillboard(bool billboard) { _billboard = billboard; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color _color{1, 1, 1, 1};
+  Texture* _texture = nullptr;
+  glm::vec2 _size{1.0f, 1.0f};
+  bool _billboard = false;
+};
+
+}  // namespace engine
