@@ -4,12 +4,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/content/ResourceStore.h"
 #include "engine/content/Validate.h"
 
 namespace app {
 
 ValidateCommand::ValidateCommand(CLI::App& program)
-    : _command(program.add_subcommand("validate", "Check every content file under the assets folder")) {
+    : _command(program.add_subcommand("validate", "Check every content file under the assets folder")),
+      _assets(engine::ResourceStore::DefaultRoot().string()) {
   _command->add_option("--assets", _assets, "The assets folder")->capture_default_str();
 }
 

@@ -19,7 +19,7 @@ class ValidateCommand {
 
  private:
   CLI::App* _command;
-  std::string _assets = "assets";
+  std::string _assets;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/content/ResourceStore.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -34,8 +36,20 @@ ResourceStore::ResourceStore(std::filesystem::path root) : _root(std::move(root)
 
 ResourceStore::~ResourceStore() = default;
 
+std::filesystem::path ResourceStore::DefaultRoot() {
+  if (const char* configured = std::getenv("SE_ASSETS_DIR"); configured && *configured) return configured;
+  // The folder beside the program or above it (build/<preset>/ in a checkout).
+  std::error_code error;
+  std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (int up = 0; !error && up < 4 && !at.empty(); ++up, at = at.parent_path()) {
+    std::error_code missing;
+    if (std::filesystem::is_directory(at / "assets" / "Configs", missing)) return at / "assets";
+  }
+  return "assets";
+}
+
 ResourceStore& ResourceStore::Main() {
-  static ResourceStore store;
+  static ResourceStore store(DefaultRoot());
   return store;
 }
 

@@ -21,8 +21,12 @@ class ResourceStore {
   ResourceStore(const ResourceStore&) = delete;
   ResourceStore& operator=(const ResourceStore&) = delete;
 
-  /// The store the program loads from, reading from "assets".
+  /// The store the program loads from, reading from DefaultRoot().
   static ResourceStore& Main();
+  /// $SE_ASSETS_DIR when set; else the first "assets" folder (one holding
+  /// Configs/) beside the program or up to three folders above it; else
+  /// "assets" in the working directory.
+  static std::filesystem::path DefaultRoot();
 
   const std::filesystem::path& Root() const { return _root; }
   /// Drops every asset (destroying them) and reads from `root` from now on;

@@ -2,6 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/ClassRegistry.h"
+
+namespace game {
+
+SE_ROOT_CLASS(ISavingType);
+
+}  // namespace game
+
 namespace game::detail {
 
 void ThrowRecordError(std::string_view key, const std::exception& cause) {

@@ -1,7 +1,6 @@
 #include "game/persistence/SaveSystem.h"
 
-#include "engine/platform/KeyValueStore.h"
-#include "game/persistence/StoreSavingType.h"
+#include "game/persistence/SaveConfig.h"
 
 namespace game {
 
@@ -29,11 +28,6 @@ void SaveSystem::SaveRaw(std::string_view key, std::string_view value) {
   Backend().SaveRaw(key, value);
 }
 
-ISavingType& SaveSystem::Backend() {
-  // The platform store object outlives every reopening of its file, so the
-  // backend may hold on to it.
-  static StoreSavingType backend(engine::PlatformStore());
-  return backend;
-}
+ISavingType& SaveSystem::Backend() { return SaveConfig::Instance().SavingBackend(); }
 
 }  // namespace game

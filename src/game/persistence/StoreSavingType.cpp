@@ -7,7 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/ClassRegistry.h"
+
 namespace game {
+
+SE_CLASS(StoreSavingType, ISavingType);
+
 namespace {
 
 // The entry naming the key registered in slot {}.
@@ -41,6 +46,8 @@ std::optional<T> ParseWhole(std::string_view text) {
 }  // namespace
 
 std::optional<std::int32_t> StoreSavingType::_counts;
+
+StoreSavingType::StoreSavingType() : StoreSavingType(engine::PlatformStore()) {}
 
 StoreSavingType::StoreSavingType(engine::KeyValueStore& store) : _store(store) {}
 

@@ -21,6 +21,8 @@ class StoreSavingType final : public ISavingType {
  public:
   static constexpr std::string_view NUMBERS_COUNTER_KEY = "ss.keysCount";
 
+  /// Over the process's platform store.
+  StoreSavingType();
   explicit StoreSavingType(engine::KeyValueStore& store);
 
   bool HasKey(std::string_view key) const override;
