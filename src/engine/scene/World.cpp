@@ -132,20 +132,25 @@ void World::FlushDestroyed() {
 
 World::SystemId World::AddSystem(FramePhase phase, std::function<void()> run) {
   SystemId id = _nextSystemId++;
-  _systems.push_back({id, phase, std::move(run)});
+  _systems.push_back(std::make_unique<System>(System{id, phase, std::move(run)}));
   return id;
 }
 
 void World::RemoveSystem(SystemId id) {
-  std::erase_if(_systems, [id](const System& s) { return s.id == id; });
+  for (auto& system : _systems) {
+    if (system->id == id) system->removed = true;
+  }
+  if (_runningSystems == 0) std::erase_if(_systems, [](const auto& s) { return s->removed; });
 }
 
 void World::RunSystems(FramePhase phase) {
-  // A copy: a system may add or remove systems.
-  auto systems = _systems;
-  for (auto& system : systems) {
-    if (system.phase == phase) system.run();
+  ++_runningSystems;
+  // By index: systems added meanwhile join at the end.
+  for (std::size_t i = 0; i < _systems.size(); ++i) {
+    System& system = *_systems[i];
+    if (system.phase == phase && !system.removed) system.run();
   }
+  if (--_runningSystems == 0) std::erase_if(_systems, [](const auto& s) { return s->removed; });
 }
 
 void World::SetSceneSource(std::unique_ptr<SceneSource> source) { _sceneSource = std::move(source); }

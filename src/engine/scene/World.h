@@ -154,8 +154,11 @@ class World {
     SystemId id;
     FramePhase phase;
     std::function<void()> run;
+    bool removed = false;
   };
-  std::vector<System> _systems;
+  // Boxed so that a system may add or remove systems while it runs.
+  std::vector<std::unique_ptr<System>> _systems;
+  int _runningSystems = 0;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
   SystemId _nextSystemId = 1;
   bool _inFrame = false;
