@@ -9,8 +9,20 @@
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ResourceStore.h"
 
 namespace engine {
+namespace {
+
+// Sounds are assets by path: "sounds/Click" is sounds/Click.ogg (or .wav).
+const bool kRegisteredLoaders = [] {
+  auto load = [](const std::filesystem::path& file) -> std::unique_ptr<Asset> { return AudioClip::Load(file); };
+  ResourceStore::RegisterFileLoader(".ogg", load);
+  ResourceStore::RegisterFileLoader(".wav", load);
+  return true;
+}();
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
     : _channels(channels), _sampleRate(sampleRate), _samples(std::move(samples)) {

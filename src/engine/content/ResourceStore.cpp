@@ -30,7 +30,21 @@ class LoadingScope {
   std::vector<std::string>& _chain;
 };
 
+struct RegisteredLoader {
+  std::string extension;
+  ResourceStore::FileLoader load;
+};
+
+std::vector<RegisteredLoader>& FileLoaders() {
+  static std::vector<RegisteredLoader> loaders;
+  return loaders;
+}
+
 }  // namespace
+
+void ResourceStore::RegisterFileLoader(std::string extension, FileLoader loader) {
+  FileLoaders().push_back({std::move(extension), loader});
+}
 
 ResourceStore::ResourceStore(std::filesystem::path root) : _root(std::move(root)) {}
 
@@ -74,16 +88,31 @@ Asset& ResourceStore::Load(const std::string& path) {
   }
   LoadingScope loading(_loading, path);
   ++_filesRead;
-  ContentFile content = OpenContentFile(file);
-  if (content.kind == ContentKind::Scene) {
-    throw ContentError(content.shown, "", "this is a scene; scenes load through the world, not as assets");
+  std::unique_ptr<Asset> asset;
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) {
+    for (const auto& loader : FileLoaders()) {
+      std::filesystem::path other = _root / (path + loader.extension);
+      if (std::filesystem::exists(other, missing)) {
+        asset = loader.load(other);
+        break;
+      }
+    }
   }
-  std::unique_ptr<Asset> asset = ReadAsset(content, *this);
+  if (!asset) asset = ReadJsonAsset(file);
   asset->_path = path;
   asset->SetName(std::filesystem::path(path).filename().string());
   Asset& loaded = *asset;
   _assets.emplace(path, std::move(asset));
   return loaded;
+}
+
+std::unique_ptr<Asset> ResourceStore::ReadJsonAsset(const std::filesystem::path& file) {
+  ContentFile content = OpenContentFile(file);
+  if (content.kind == ContentKind::Scene) {
+    throw ContentError(content.shown, "", "this is a scene; scenes load through the world, not as assets");
+  }
+  return ReadAsset(content, *this);
 }
 
 Asset* ResourceStore::TryLoad(const std::string& path, std::string* why) {

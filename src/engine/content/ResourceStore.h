@@ -40,10 +40,19 @@ class ResourceStore {
   /// The file behind an asset path; throws ContentError for a path that
   /// leaves the root.
   std::filesystem::path FileOf(const std::string& path) const;
+  /// Reads a file that is not JSON (a sound, an image) into an asset; throws
+  /// ContentError naming the file when it cannot.
+  using FileLoader = std::unique_ptr<Asset> (*)(const std::filesystem::path& file);
+  /// Lets assets at "sounds/Click" come from "sounds/Click.ogg" when there is
+  /// no "sounds/Click.json". Services register their kinds at start-up.
+  static void RegisterFileLoader(std::string extension, FileLoader loader);
+
   /// How many files the store has read (cached loads read none).
   int FilesRead() const { return _filesRead; }
 
  private:
+  std::unique_ptr<Asset> ReadJsonAsset(const std::filesystem::path& file);
+
   std::filesystem::path _root;
   std::unordered_map<std::string, std::unique_ptr<Asset>> _assets;
   std::vector<std::string> _loading;  // the chain of loads under way, to refuse circles

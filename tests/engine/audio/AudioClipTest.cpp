@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/audio/AudioSignals.h"
 
 namespace {
@@ -127,6 +128,21 @@ TEST(AudioClipLoad, MissingFileIsAContentErrorNamingIt) {
   } catch (const ContentError& error) {
     EXPECT_EQ(error.First().file, path);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClipAsset, ShippedSoundsLoadByPathThroughTheResourceStore) {
+  engine::ResourceStore store(SE_ASSETS_DIR);
+  auto* clip = dynamic_cast<engine::AudioClip*>(&store.Load("sounds/Click"));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_GT(clip->Length(), 0.03);
+  EXPECT_LT(clip->Length(), 0.2);
+  EXPECT_EQ(clip->Name(), "Click");
+  EXPECT_EQ(&store.Load("sounds/Click"), clip) << "loaded once";
+  EXPECT_THROW(store.Load("sounds/NoSuchSound"), engine::ContentError);
 }
 
 }  // namespace
