@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+/// The program without a subcommand: plays in a window where a display is
+/// usable, otherwise (or with --headless) runs the bot and prints one JSON
+/// line of results. --screenshot renders offscreen and writes a PNG.
+class PlayCommand {
+ public:
+  explicit PlayCommand(CLI::App& program);
+
+  int Run() const;
+
+ private:
+  int RunWindowed() const;
+  int RunHeadless() const;
+  int RunScreenshot() const;
+
+  std::string _scene = "Demo";
+  bool _headless = false;
+  static constexpr long long kDefaultHeadlessFrames = 900;
+  long long _frames = 0;  // 0: until the window closes, or kDefaultHeadlessFrames headless
+  std::string _save;
+  std::string _screenshot;
+  long long _screenshotFrame = 60;
+};
+
+}  // namespace app
