@@ -12,6 +12,7 @@
 #include "app/demo/DemoBot.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/FileSceneSource.h"
+#include "engine/core/Random.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -41,12 +42,14 @@ PlayCommand::PlayCommand(CLI::App& program) {
   program.add_option("--scene", _scene, "The scene to play")->capture_default_str();
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)");
+  program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
   program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG");
   program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")->capture_default_str();
 }
 
 int PlayCommand::Run() const {
+  engine::GameRandom().Seed(_seed);
   if (!_save.empty()) engine::OpenPlatformStore(_save);
   if (!_screenshot.empty()) return RunScreenshot();
   if (_headless || !DisplayUsable()) return RunHeadless();

@@ -27,6 +27,7 @@ class PlayCommand {
   static constexpr long long kDefaultHeadlessFrames = 900;
   long long _frames = 0;  // 0: until the window closes, or kDefaultHeadlessFrames headless
   std::string _save;
+  unsigned long long _seed = 1;
   std::string _screenshot;
   long long _screenshotFrame = 60;
 };
