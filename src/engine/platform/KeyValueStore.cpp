@@ -1,4 +1,5 @@
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformFiles.h"
 
 #include <condition_variable>
 #include <cstdlib>
@@ -176,20 +177,8 @@ Db OpenMemoryStore() {
   return db;
 }
 
-// Next to the file, named with the time of the move; never an existing name.
-fs::path AsidePath(const fs::path& path) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string base = fmt::format("{}.moved-aside-{:%Y%m%d-%H%M%S}", path.string(), local);
-  fs::path candidate = base;
-  std::error_code error;
-  for (int n = 2; fs::exists(candidate, error); ++n) candidate = fmt::format("{}-{}", base, n);
-  return candidate;
-}
-
 // Moves the file together with its write-ahead log and index, which belong to it.
-std::error_code MoveAside(const fs::path& from, const fs::path& to) {
+std::error_code MoveStoreAside(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -356,7 +345,7 @@ std::unique_ptr<KeyValueStore::Impl> KeyValueStore::Impl::Open(const fs::path& f
   std::error_code notThere;
   if (fs::is_regular_file(file, notThere)) {
     const fs::path aside = AsidePath(file);
-    if (const std::error_code error = MoveAside(file, aside)) {
+    if (const std::error_code error = MoveStoreAside(file, aside)) {
       spdlog::error("save store '{}' {}, and moving it to '{}' failed ({}); keeping saves in memory for this run",
                     file.string(), reason, aside.string(), error.message());
       return std::make_unique<Impl>(OpenMemoryStore(), fs::path());
@@ -428,17 +417,7 @@ const fs::path& KeyValueStore::Path() const {
   return _impl->path;
 }
 
-std::filesystem::path DefaultStorePath() {
-  // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  fs::path base;
-  if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
-    base = dataHome;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    base = fs::path(home) / ".local" / "share";
-  }
-  return base / "squad-escort" / "save.db";
-}
+std::filesystem::path DefaultStorePath() { return DataFilePath("save.db"); }
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/platform/PlatformFiles.h"
 
+#include <cstdlib>
+
 #include <cerrno>
 #include <ctime>
 #include <string>
@@ -10,7 +12,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "engine/platform/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -54,9 +55,19 @@ std::error_code WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
-fs::path DataFilePath(std::string_view fileName) {
-  return DefaultStorePath().parent_path() / fileName;
+fs::path DataDirectory() {
+  // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
+    base = dataHome;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = fs::path(home) / ".local" / "share";
+  }
+  return base / "squad-escort";
 }
+
+fs::path DataFilePath(std::string_view fileName) { return DataDirectory() / fileName; }
 
 std::error_code WriteFileAtomically(const fs::path& file, std::string_view content) {
   std::error_code error;
@@ -82,13 +93,20 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view conte
   return {};
 }
 
-fs::path MoveAside(const fs::path& file, std::error_code& error) {
+fs::path AsidePath(const fs::path& file) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   const std::string base = fmt::format("{}.moved-aside-{:%Y%m%d-%H%M%S}", file.string(), local);
   fs::path aside = base;
+  std::error_code error;
   for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}-{}", base, n);
+  return aside;
+}
+
+fs::path MoveAside(const fs::path& file, std::error_code& error) {
+  fs::path aside = AsidePath(file);
+  error.clear();
   fs::rename(file, aside, error);
   return aside;
 }
