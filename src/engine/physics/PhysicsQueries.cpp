@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletBridge.h"
+
+namespace engine {
+namespace {
+
+// Far beyond any level, and short enough for the hit fraction to stay precise.
+constexpr float kMaxRayLength = 10000.0f;
+
+struct QueryFilter {
+  std::uint32_t layerMask;
+  QueryTriggers triggers;
+
+  bool MayHit(const btBroadphaseProxy& proxy) const {
+    if (proxy.m_collisionFilterGroup == 0) return false;  // a body without colliders
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    return triggers == QueryTriggers::Collide || object->hasContactResponse();
+  }
+  bool Accepts(const Collider* collider) const {
+    if (!collider) return false;
+    // Content sets the layer unchecked.
+    auto layer = static_cast<unsigned>(collider->Layer());
+    return layer < Collider::kLayerCount && ((layerMask >> layer) & 1u) != 0 &&
+           (triggers == QueryTriggers::Collide || !collider->IsTrigger());
+  }
+};
+
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(QueryFilter filter, glm::vec3 origin, glm::vec3 direction, float length, std::vector<RaycastHit>* all)
+      : _filter(filter), _origin(origin), _direction(direction), _length(length), _all(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayHit(*proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* collider = ColliderOf(*result.m_collisionObject, child);
+    if (!_filter.Accepts(collider)) return m_closestHitFraction;
+    btVector3 normal = normalInWorldSpace
+                           ? result.m_hitNormalLocal
+                           : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    float distance = result.m_hitFraction * _length;
+    RaycastHit hit{_origin + _direction * distance, glm::normalize(ToGlm(normal)), distance, collider};
+    if (_all) {
+      _all->push_back(hit);
+      return m_closestHitFraction;  // stays 1: every hit along the ray counts
+    }
+    _nearest = hit;
+    m_collisionObject = result.m_collisionObject;
+    m_closestHitFraction = result.m_hitFraction;
+    return m_closestHitFraction;
+  }
+
+  const std::optional<RaycastHit>& Nearest() const { return _nearest; }
+
+ private:
+  QueryFilter _filter;
+  glm::vec3 _origin;
+  glm::vec3 _direction;
+  float _length;
+  std::vector<RaycastHit>* _all;
+  std::optional<RaycastHit> _nearest;
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+ public:
+  OverlapCollector(QueryFilter filter, const btCollisionObject& probe, std::vector<Collider*>& found)
+      : _filter(filter), _probe(probe), _found(found) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayHit(*proxy); }
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                           const btCollisionObjectWrapper* b, int, int indexB) override {
+    if (point.getDistance() > 0.0f) return 0;
+    bool probeIsA = a->getCollisionObject() == &_probe;
+    Collider* collider = ColliderOf(*(probeIsA ? b : a)->getCollisionObject(), probeIsA ? indexB : indexA);
+    if (_filter.Accepts(collider)) _found.push_back(collider);
+    return 0;
+  }
+
+ private:
+  QueryFilter _filter;
+  const btCollisionObject& _probe;
+  std::vector<Collider*>& _found;
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                std::uint32_t layerMask, QueryTriggers triggers) const {
+  return Cast(origin, direction, maxDistance, layerMask, triggers, nullptr);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
+  std::vector<RaycastHit> hits;
+  Cast(origin, direction, maxDistance, layerMask, triggers, &hits);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->InstanceId() < b.collider->InstanceId();
+  });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Cast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                             std::uint32_t layerMask, QueryTriggers triggers,
+                                             std::vector<RaycastHit>* all) const {
+  float length = std::min(maxDistance, kMaxRayLength);
+  float directionLength = glm::length(direction);
+  if (!(length > 0.0f) || !(directionLength > 0.0f)) return std::nullopt;
+  glm::vec3 unit = direction / directionLength;
+  RayCollector collector({layerMask, triggers}, origin, unit, length, all);
+  Simulation().rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
+  return collector.Nearest();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                                                std::uint32_t layerMask, QueryTriggers triggers) const {
+  btBoxShape box(ToBullet(glm::abs(halfExtents)));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(ToBullet(Pose{center, glm::normalize(rotation)}));
+  return Overlap(probe, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) const {
+  btSphereShape sphere(std::abs(radius));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(ToBullet(Pose{center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)}));
+  return Overlap(probe, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, std::uint32_t layerMask,
+                                             QueryTriggers triggers) const {
+  std::vector<Collider*> found;
+  OverlapCollector collector({layerMask, triggers}, probe, found);
+  Simulation().contactTest(&probe, collector);
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace engine

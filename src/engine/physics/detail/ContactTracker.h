@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/detail/ReceiverList.h"
+
+namespace engine {
+
+class Collider;
+
+/// Which pairs of colliders touch, step after step, and the enter, stay and
+/// exit notifications that follow from the changes. Pairs are kept sorted by
+/// the colliders' instance ids, so notifications come in the same order on
+/// every run. Every collider held here is live: one that leaves is taken out
+/// at once (Remove), so no notification ever reaches a destroyed one.
+class ContactTracker {
+ public:
+  static constexpr std::size_t kMaxPointsPerPair = 4;
+
+  /// Starts gathering the touching pairs of a new step.
+  void Begin();
+  /// A touching pair where at least one collider is a trigger.
+  void AddTrigger(Collider& a, Collider& b);
+  /// One point where two solid colliders touch, with the normal pointing from `b` to `a`.
+  void AddPoint(Collider& a, Collider& b, const ContactPoint& point);
+  /// Compares the gathered pairs with the previous step's and notifies.
+  void Deliver();
+  /// Ends every contact of a collider that leaves the simulation (already
+  /// marked as not live), notifying the other sides at once.
+  void Remove(Collider& leaving);
+
+ private:
+  struct Key {
+    int low;
+    int high;
+    bool trigger;
+    auto operator<=>(const Key&) const = default;
+  };
+  // One gathered point (or, for triggers, the pair alone), as `low` sees it.
+  struct Sighting {
+    Key key;
+    std::uint32_t order;
+    Collider* low;
+    Collider* high;
+    ContactPoint point;
+  };
+  struct Contact {
+    Key key;
+    Collider* low;
+    Collider* high;
+    std::uint32_t firstPoint;  // this step's points, in _points
+    std::uint32_t pointCount;
+    bool announced;  // its enter went out
+  };
+  struct Event {
+    ContactEvent kind;
+    Key key;
+    Collider* low;
+    Collider* high;
+    std::uint32_t firstPoint;
+    std::uint32_t pointCount;
+    bool cancelled;
+  };
+
+  void Add(Collider& a, Collider& b, bool trigger, const ContactPoint& point);
+  void GatherPairs();
+  void Diff();
+  void Send(Event& event);
+  // Tells the receivers of `receiving` about `other`, unless the event is
+  // cancelled or `receiving` left meanwhile. Points are stored as the pair's
+  // low collider sees them.
+  void Notify(Collider& receiving, Collider& other, const Event& event);
+
+  std::vector<Sighting> _sightings;
+  std::vector<ContactPoint> _points;
+  std::vector<Contact> _current;
+  std::vector<Contact> _next;
+  std::vector<Event> _events;
+  std::vector<Contact> _leaving;  // a stack: Remove may nest through notifications
+  bool _delivering = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/physics/detail/ReceiverList.h"
+
+#include "engine/core/Guarded.h"
+#include "engine/physics/ContactReceiver.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+const char* HookName(ContactEvent event) {
+  switch (event) {
+    case ContactEvent::TriggerEnter:
+      return "OnTriggerEnter";
+    case ContactEvent::TriggerStay:
+      return "OnTriggerStay";
+    case ContactEvent::TriggerExit:
+      return "OnTriggerExit";
+    case ContactEvent::CollisionEnter:
+      return "OnCollisionEnter";
+    case ContactEvent::CollisionStay:
+      return "OnCollisionStay";
+    case ContactEvent::CollisionExit:
+      return "OnCollisionExit";
+  }
+  return "contact";
+}
+
+void Call(ContactReceiver& receiver, ContactEvent event, Collider& other, const Collision* collision) {
+  switch (event) {
+    case ContactEvent::TriggerEnter:
+      receiver.OnTriggerEnter(other);
+      break;
+    case ContactEvent::TriggerStay:
+      receiver.OnTriggerStay(other);
+      break;
+    case ContactEvent::TriggerExit:
+      receiver.OnTriggerExit(other);
+      break;
+    case ContactEvent::CollisionEnter:
+      receiver.OnCollisionEnter(*collision);
+      break;
+    case ContactEvent::CollisionStay:
+      receiver.OnCollisionStay(*collision);
+      break;
+    case ContactEvent::CollisionExit:
+      receiver.OnCollisionExit(*collision);
+      break;
+  }
+}
+
+bool SameComponents(const GameObject& object, const std::vector<int>& ids) {
+  const auto& components = object.Components();
+  if (components.size() != ids.size()) return false;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (components[i]->InstanceId() != ids[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision) {
+  if (!SameComponents(object, _componentIds)) Refresh(object);
+  // By index and by copy: a receiver may add components, which refreshes this list.
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    Entry entry = _entries[i];
+    if (!entry.component->IsActiveAndEnabled()) continue;
+    Guarded(entry.component, HookName(event), [&] { Call(*entry.receiver, event, other, collision); });
+  }
+}
+
+void ReceiverList::Refresh(const GameObject& object) {
+  _componentIds.clear();
+  _entries.clear();
+  for (const auto& component : object.Components()) {
+    _componentIds.push_back(component->InstanceId());
+    if (auto* receiver = dynamic_cast<ContactReceiver*>(component.get())) {
+      _entries.push_back({component.get(), receiver});
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/PhysicsStage.h"
+
+namespace {
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::GameObject;
+using engine::QueryTriggers;
+using engine::SphereCollider;
+using enginetest::PhysicsStage;
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+  std::vector<std::string> names;
+  for (Collider* c : colliders) names.push_back(c->gameObject().Name());
+  return names;
+}
+
+// Unit boxes along +x: a trigger at 3, solids at 5, 7 (layer 3) and 10.
+struct Row : PhysicsStage {
+  Row() {
+    Box("trigger", 3).SetTrigger(true);
+    Box("near", 5);
+    Box("layered", 7).SetLayer(3);
+    Box("far", 10);
+  }
+  BoxCollider& Box(const std::string& name, float x) { return Object(name, {x, 0, 0}).AddComponent<BoxCollider>(); }
+};
+
+TEST(Raycast, NearestSolidWinsAndTriggersOnlyWhenAsked) {
+  Row row;
+  auto hit = row.physics.Raycast({0, 0, 0}, {1, 0, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().Name(), "near");
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
+
+  auto withTriggers = row.physics.Raycast({0, 0, 0}, {1, 0, 0}, 100, engine::kAllLayers, QueryTriggers::Collide);
+  ASSERT_TRUE(withTriggers);
+  EXPECT_EQ(withTriggers->collider->gameObject().Name(), "trigger");
+  EXPECT_NEAR(withTriggers->distance, 2.5f, 1e-3f);
+}
+
+TEST(Raycast, FromTheOtherSideTheNearestIsTheOtherEnd) {
+  Row row;
+  auto hit = row.physics.Raycast({20, 0, 0}, {-2, 0, 0});  // the direction need not be a unit vector
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().Name(), "far");
+  EXPECT_NEAR(hit->distance, 9.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.x, 1.0f, 1e-4f);
+}
+
+TEST(Raycast, MissesGiveNothing) {
+  Row row;
+  EXPECT_FALSE(row.physics.Raycast({0, 0, 0}, {-1, 0, 0}));
+  EXPECT_FALSE(row.physics.Raycast({0, 0, 0}, {0, 1, 0}));
+  EXPECT_FALSE(row.physics.Raycast({0, 0, 0}, {1, 0, 0}, 4.0f)) << "stops short of the first box";
+  EXPECT_FALSE(row.physics.Raycast({0, 0, 0}, {0, 0, 0})) << "no direction";
+}
+
+TEST(Raycast, LayerMaskSkipsOtherLayers) {
+  Row row;
+  auto hit = row.physics.Raycast({0, 0, 0}, {1, 0, 0}, 100, 1u << 3);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().Name(), "layered");
+  auto past = row.physics.Raycast({0, 0, 0}, {1, 0, 0}, 100, ~(1u << 0));
+  ASSERT_TRUE(past);
+  EXPECT_EQ(past->collider->gameObject().Name(), "layered");
+}
+
+TEST(Raycast, AllHitsComeNearestFirst) {
+  Row row;
+  std::vector<std::string> names;
+  for (const auto& hit :
+       row.physics.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, engine::kAllLayers, QueryTriggers::Collide)) {
+    names.push_back(hit.collider->gameObject().Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"trigger", "near", "layered", "far"}));
+  EXPECT_EQ(row.physics.RaycastAll({0, 0, 0}, {1, 0, 0}, 8).size(), 2u);
+}
+
+TEST(Raycast, HitsThePartOfABodyAndTakesScale) {
+  PhysicsStage s;
+  GameObject& body = s.Object("body", {0, 0, 0});
+  s.Kinematic(body);
+  body.AddComponent<BoxCollider>();
+  GameObject& arm = body.CreateChild("arm");
+  arm.transform().SetLocalPosition({0, 0, 5});
+  arm.transform().SetLocalScale({2, 2, 2});
+  arm.AddComponent<SphereCollider>();
+  auto hit = s.physics.Raycast({0, 10, 5}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().Name(), "arm");
+  EXPECT_NEAR(hit->distance, 9.0f, 1e-3f) << "radius 0.5 scaled by 2";
+  EXPECT_EQ(hit->collider->AttachedRigidbody(), body.GetComponent<engine::Rigidbody>());
+}
+
+TEST(Raycast, SeesCodeMovesAfterAStepOrASync) {
+  Row row;
+  GameObject& near = *row.world.ActiveScene().Find("near");
+  near.transform().SetPosition({0, 0, 50});
+  EXPECT_EQ(row.physics.Raycast({0, 0, 0}, {1, 0, 0})->collider->gameObject().Name(), "near")
+      << "queries see the last step";
+  row.physics.SyncTransforms();
+  EXPECT_EQ(row.physics.Raycast({0, 0, 0}, {1, 0, 0})->collider->gameObject().Name(), "layered");
+  near.transform().SetPosition({5, 0, 0});
+  row.Frame();
+  EXPECT_EQ(row.physics.Raycast({0, 0, 0}, {1, 0, 0})->collider->gameObject().Name(), "near");
+}
+
+TEST(Overlap, BoxFindsWhatItTouches) {
+  Row row;
+  EXPECT_EQ(Names(row.physics.OverlapBox({6, 0, 0}, {1.2f, 0.5f, 0.5f})),
+            (std::vector<std::string>{"near", "layered"}));
+  EXPECT_EQ(Names(row.physics.OverlapBox({6, 0, 0}, {1.2f, 0.5f, 0.5f}, glm::quat(1, 0, 0, 0), 1u << 3)),
+            (std::vector<std::string>{"layered"}));
+  EXPECT_EQ(Names(row.physics.OverlapBox({3, 0, 0}, {0.2f, 0.2f, 0.2f})), std::vector<std::string>{});
+  EXPECT_EQ(Names(row.physics.OverlapBox({3, 0, 0}, {0.2f, 0.2f, 0.2f}, glm::quat(1, 0, 0, 0), engine::kAllLayers,
+                                         QueryTriggers::Collide)),
+            (std::vector<std::string>{"trigger"}));
+  // Long along z, turned a quarter about y so that it lies along x from 4.1 to 10.9.
+  EXPECT_EQ(Names(row.physics.OverlapBox({7.5f, 0, 0}, {0.1f, 0.1f, 3.4f},
+                                         glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)))),
+            (std::vector<std::string>{"near", "layered", "far"}));
+}
+
+TEST(Overlap, SphereFindsWhatItTouches) {
+  Row row;
+  EXPECT_EQ(Names(row.physics.OverlapSphere({6, 0, 0}, 0.6f)), (std::vector<std::string>{"near", "layered"}));
+  EXPECT_EQ(Names(row.physics.OverlapSphere({6, 0, 0}, 0.4f)), std::vector<std::string>{});
+  EXPECT_EQ(Names(row.physics.OverlapSphere({6, 2, 0}, 1.0f)), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/PhysicsStage.h"
+
+namespace {
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Rigidbody;
+using engine::SphereCollider;
+using enginetest::Log;
+using enginetest::PhysicsStage;
+
+// How a test moves the kinematic body to its next place.
+enum class Move { MovePosition, SetTransform, SetBodyPosition };
+
+struct PassCase {
+  const char* name;
+  Move move;
+  bool moverIsTrigger;  // else the zone is
+};
+
+class TriggerPass : public ::testing::TestWithParam<PassCase> {};
+
+// A sphere of radius 0.5 slides along x through a 2 x 2 x 2 box at the origin.
+TEST_P(TriggerPass, EntersStaysAndExitsFrameByFrame) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  auto& zoneBox = zone.AddComponent<BoxCollider>();
+  zoneBox.SetSize({2, 2, 2});
+  GameObject& mover = s.Object("mover", {-2.8f, 0, 0});
+  Rigidbody& body = s.Kinematic(mover);
+  auto& moverBall = mover.AddComponent<SphereCollider>();
+  if (GetParam().moverIsTrigger) {
+    moverBall.SetTrigger(true);
+  } else {
+    zoneBox.SetTrigger(true);
+  }
+  s.Listen(zone);
+  s.Listen(mover);
+
+  const Log enter = {"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"};
+  const Log stay = {"zone.TriggerStay:mover", "mover.TriggerStay:zone"};
+  const Log exit = {"zone.TriggerExit:mover", "mover.TriggerExit:zone"};
+  struct Step {
+    float x;
+    Log expected;
+  };
+  const std::vector<Step> steps = {
+      {-2.4f, {}},  {-1.6f, {}},  {-1.2f, enter}, {-0.8f, stay}, {0.0f, stay}, {0.8f, stay},
+      {1.2f, stay}, {1.6f, exit}, {2.0f, {}},     {1.2f, enter}, {1.2f, stay}, {3.0f, exit},
+  };
+  for (const Step& step : steps) {
+    glm::vec3 to{step.x, 0, 0};
+    switch (GetParam().move) {
+      case Move::MovePosition:
+        body.MovePosition(to);
+        break;
+      case Move::SetTransform:
+        mover.transform().SetPosition(to);
+        break;
+      case Move::SetBodyPosition:
+        body.SetPosition(to);
+        break;
+    }
+    s.Frame();
+    EXPECT_EQ(s.Take(), step.expected) << "at x = " << step.x;
+    EXPECT_FLOAT_EQ(mover.transform().Position().x, step.x);
+  }
+}
+
+const PassCase kPassCases[] = {
+    {"MovePositionIntoTriggerZone", Move::MovePosition, false},
+    {"TransformIntoTriggerZone", Move::SetTransform, false},
+    {"BodyPositionIntoTriggerZone", Move::SetBodyPosition, false},
+    {"TriggerMovedIntoSolidBox", Move::MovePosition, true},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, TriggerPass, ::testing::ValuesIn(kPassCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Two overlapping colliders set up in various ways, one frame: which hooks fire.
+struct RuleCase {
+  const char* name;
+  std::function<void(PhysicsStage&, GameObject& a, GameObject& b)> setUp;
+  Log expected;
+};
+
+class ContactRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ContactRules, DecideWhichPairsReport) {
+  PhysicsStage s;
+  GameObject& a = s.Object("a", {0, 0, 0});
+  GameObject& b = s.Object("b", {0.5f, 0, 0});
+  a.AddComponent<BoxCollider>();
+  b.AddComponent<BoxCollider>();
+  GetParam().setUp(s, a, b);
+  s.Listen(a);
+  s.Listen(b);
+  s.Frame();
+  EXPECT_EQ(s.Take(), GetParam().expected);
+}
+
+void Trigger(GameObject& o) { o.GetComponent<BoxCollider>()->SetTrigger(true); }
+
+const RuleCase kRuleCases[] = {
+    {"StaticTriggerAndStaticSolidNever", [](PhysicsStage&, GameObject& a, GameObject&) { Trigger(a); }, {}},
+    {"TwoStaticSolidsNever", [](PhysicsStage&, GameObject&, GameObject&) {}, {}},
+    {"TwoStaticTriggersNever",
+     [](PhysicsStage&, GameObject& a, GameObject& b) {
+       Trigger(a);
+       Trigger(b);
+     },
+     {}},
+    {"KinematicTriggerAndStaticSolid",
+     [](PhysicsStage& s, GameObject& a, GameObject&) {
+       s.Kinematic(a);
+       Trigger(a);
+     },
+     {"a.TriggerEnter:b", "b.TriggerEnter:a"}},
+    {"KinematicSolidAndStaticTrigger",
+     [](PhysicsStage& s, GameObject& a, GameObject& b) {
+       s.Kinematic(a);
+       Trigger(b);
+     },
+     {"a.TriggerEnter:b", "b.TriggerEnter:a"}},
+    {"TwoKinematicTriggers",
+     [](PhysicsStage& s, GameObject& a, GameObject& b) {
+       s.Kinematic(a);
+       s.Kinematic(b);
+       Trigger(a);
+       Trigger(b);
+     },
+     {"a.TriggerEnter:b", "b.TriggerEnter:a"}},
+    // The cart rams doors and bullets strike bodies while all are moved by code.
+    {"KinematicSolidAndStaticSolidCollide",
+     [](PhysicsStage& s, GameObject& a, GameObject&) { s.Kinematic(a); },
+     {"a.CollisionEnter:b", "b.CollisionEnter:a"}},
+    {"TwoKinematicSolidsCollide",
+     [](PhysicsStage& s, GameObject& a, GameObject& b) {
+       s.Kinematic(a);
+       s.Kinematic(b);
+     },
+     {"a.CollisionEnter:b", "b.CollisionEnter:a"}},
+    {"DynamicSolidAndStaticTrigger",
+     [](PhysicsStage&, GameObject& a, GameObject& b) {
+       a.AddComponent<Rigidbody>().SetUseGravity(false);
+       Trigger(b);
+     },
+     {"a.TriggerEnter:b", "b.TriggerEnter:a"}},
+    {"CollidersOfOneBodyNever",
+     [](PhysicsStage& s, GameObject& a, GameObject& b) {
+       b.transform().SetParent(&a.transform());
+       s.Kinematic(a);
+     },
+     {}},
+    {"DisabledReceiverHearsNothing",
+     [](PhysicsStage& s, GameObject& a, GameObject& b) {
+       s.Kinematic(a);
+       Trigger(b);
+       a.AddComponent<enginetest::ContactLog>(s.log, "off").SetEnabled(false);
+     },
+     {"a.TriggerEnter:b", "b.TriggerEnter:a"}},
+};
+INSTANTIATE_TEST_SUITE_P(Pairs, ContactRules, ::testing::ValuesIn(kRuleCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A kinematic "mover" touching a static trigger "zone"; something takes one of them away.
+struct LeaveCase {
+  const char* name;
+  std::function<void(PhysicsStage&, GameObject& zone, GameObject& mover)> leave;
+  Log atOnce;      // during the call
+  Log nextFrame;   // during the following frame
+  bool comesBack;  // undoing the change enters again
+  std::function<void(GameObject& zone, GameObject& mover)> undo;
+};
+
+class LeavingContact : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeavingContact, EndsWithOneExitAndNothingAfter) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  zone.AddComponent<BoxCollider>().SetTrigger(true);
+  GameObject& holder = s.Object("holder", {0.3f, 0, 0});
+  GameObject& mover = holder.CreateChild("mover");
+  s.Kinematic(mover);
+  mover.AddComponent<SphereCollider>();
+  s.Listen(zone);
+  s.Listen(mover);
+  s.Frame();
+  ASSERT_EQ(s.Take(), (Log{"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"}));
+
+  GetParam().leave(s, zone, mover);
+  EXPECT_EQ(s.Take(), GetParam().atOnce);
+  s.Frame();
+  EXPECT_EQ(s.Take(), GetParam().nextFrame);
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{});
+  if (!GetParam().comesBack) return;
+  GetParam().undo(zone, mover);
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"}));
+}
+
+const Log kZoneHearsExit = {"zone.TriggerExit:mover"};
+const Log kMoverHearsExit = {"mover.TriggerExit:zone"};
+
+const LeaveCase kLeaveCases[] = {
+    {"MoverColliderDisabled",
+     [](PhysicsStage&, GameObject&, GameObject& m) { m.GetComponent<SphereCollider>()->SetEnabled(false); },
+     kZoneHearsExit,
+     {},
+     true,
+     [](GameObject&, GameObject& m) { m.GetComponent<SphereCollider>()->SetEnabled(true); }},
+    {"ZoneColliderDisabled",
+     [](PhysicsStage&, GameObject& z, GameObject&) { z.GetComponent<BoxCollider>()->SetEnabled(false); },
+     kMoverHearsExit,
+     {},
+     true,
+     [](GameObject& z, GameObject&) { z.GetComponent<BoxCollider>()->SetEnabled(true); }},
+    {"MoverDeactivated",
+     [](PhysicsStage&, GameObject&, GameObject& m) { m.SetActive(false); },
+     kZoneHearsExit,
+     {},
+     true,
+     [](GameObject&, GameObject& m) { m.SetActive(true); }},
+    {"MoverParentDeactivated",
+     [](PhysicsStage&, GameObject&, GameObject& m) { m.Parent()->SetActive(false); },
+     kZoneHearsExit,
+     {},
+     true,
+     [](GameObject&, GameObject& m) { m.Parent()->SetActive(true); }},
+    // Destruction waits for the end of the frame, after that frame's stay.
+    {"MoverDestroyed",
+     [](PhysicsStage&, GameObject&, GameObject& m) { engine::Destroy(m); },
+     {},
+     {"zone.TriggerStay:mover", "mover.TriggerStay:zone", "zone.TriggerExit:mover"},
+     false,
+     {}},
+    {"MoverColliderDestroyed",
+     [](PhysicsStage&, GameObject&, GameObject& m) { engine::Destroy(*m.GetComponent<SphereCollider>()); },
+     {},
+     {"zone.TriggerStay:mover", "mover.TriggerStay:zone", "zone.TriggerExit:mover"},
+     false,
+     {}},
+    {"ZoneDestroyed",
+     [](PhysicsStage&, GameObject& z, GameObject&) { engine::Destroy(z); },
+     {},
+     {"zone.TriggerStay:mover", "mover.TriggerStay:zone", "mover.TriggerExit:zone"},
+     false,
+     {}},
+    // Without its body the mover is static, and static colliders do not meet.
+    {"MoverBodyDisabled",
+     [](PhysicsStage&, GameObject&, GameObject& m) { m.GetComponent<Rigidbody>()->SetEnabled(false); },
+     {},
+     {"zone.TriggerExit:mover", "mover.TriggerExit:zone"},
+     true,
+     [](GameObject&, GameObject& m) { m.GetComponent<Rigidbody>()->SetEnabled(true); }},
+};
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingContact, ::testing::ValuesIn(kLeaveCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TriggerReceivers, DestroyedReceiverIsNeverCalledWhileOthersGoOn) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  zone.AddComponent<BoxCollider>().SetTrigger(true);
+  GameObject& mover = s.Object("mover", {0.3f, 0, 0});
+  s.Kinematic(mover);
+  mover.AddComponent<SphereCollider>();
+  auto& doomed = zone.AddComponent<enginetest::ContactLog>(s.log, "doomed");
+  s.Listen(zone);
+  s.Frame();
+  ASSERT_EQ(s.Take(), (Log{"doomed.TriggerEnter:mover", "zone.TriggerEnter:mover"}));
+
+  engine::Destroy(doomed);
+  s.Frame();  // still there during this frame's step
+  EXPECT_EQ(s.Take(), (Log{"doomed.TriggerStay:mover", "zone.TriggerStay:mover"}));
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerStay:mover"});
+  s.Listen(mover);  // a receiver added mid-contact hears the rest of it
+  mover.transform().SetPosition({5, 0, 0});
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerExit:mover", "mover.TriggerExit:zone"}));
+}
+
+struct Thrower : engine::Component, engine::ContactReceiver {
+  void OnTriggerEnter(engine::Collider&) override { throw std::runtime_error("receiver failed"); }
+};
+
+TEST(TriggerReceivers, OneFailingReceiverDoesNotStopTheOthers) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  zone.AddComponent<BoxCollider>().SetTrigger(true);
+  zone.AddComponent<Thrower>();
+  s.Listen(zone);
+  GameObject& mover = s.Object("mover", {0.3f, 0, 0});
+  s.Kinematic(mover);
+  mover.AddComponent<SphereCollider>();
+  mover.AddComponent<Thrower>();
+  s.Listen(mover);
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"}));
+}
+
+TEST(TriggerReceivers, ReceiverThatDisablesTheOtherColliderEndsTheContactAtOnce) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  zone.AddComponent<BoxCollider>().SetTrigger(true);
+  s.Listen(zone);
+  struct Killer : engine::Component, engine::ContactReceiver {
+    void OnTriggerEnter(engine::Collider& other) override { other.SetEnabled(false); }
+  };
+  zone.AddComponent<Killer>();
+  GameObject& mover = s.Object("mover", {0.3f, 0, 0});
+  s.Kinematic(mover);
+  mover.AddComponent<SphereCollider>();
+  s.Listen(mover);
+  s.Frame();
+  // The mover left before its own side heard the enter, so it hears nothing.
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerEnter:mover", "zone.TriggerExit:mover"}));
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{});
+}
+
+// A body made of a box on its own object and a ball on a child.
+TEST(TriggerReceivers, NameThePartOfABodyThatTouchedAndTellTheBodysObject) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {3, 0, 0});
+  auto& zoneBox = zone.AddComponent<BoxCollider>();
+  zoneBox.SetSize({2, 2, 2});
+  zoneBox.SetTrigger(true);
+  s.Listen(zone);
+  GameObject& body = s.Object("body", {0, 0, 0});
+  s.Kinematic(body);
+  body.AddComponent<BoxCollider>();
+  GameObject& arm = body.CreateChild("arm");
+  arm.transform().SetLocalPosition({2, 0, 0});
+  arm.AddComponent<SphereCollider>();
+  s.Listen(body);
+  s.Listen(arm);
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerEnter:arm", "arm.TriggerEnter:zone", "body.TriggerEnter:zone"}));
+  body.GetComponent<Rigidbody>()->MovePosition({2.2f, 0, 0});
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"zone.TriggerEnter:body", "body.TriggerEnter:zone", "zone.TriggerStay:arm",
+                           "arm.TriggerStay:zone", "body.TriggerStay:zone"}));
+}
+
+TEST(TriggerSwitch, SwitchingIsTriggerTradesOneKindOfContactForTheOther) {
+  PhysicsStage s;
+  GameObject& door = s.Object("door", {0, 0, 0});
+  door.AddComponent<BoxCollider>();
+  s.Listen(door);
+  GameObject& cart = s.Object("cart", {0.8f, 0, 0});
+  s.Kinematic(cart);
+  auto& cartBox = cart.AddComponent<BoxCollider>();
+  s.Listen(cart);
+  s.Frame();
+  ASSERT_EQ(s.Take(), (Log{"door.CollisionEnter:cart", "cart.CollisionEnter:door"}));
+
+  cartBox.SetTrigger(true);
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"door.CollisionExit:cart", "cart.CollisionExit:door", "door.TriggerEnter:cart",
+                           "cart.TriggerEnter:door"}));
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"door.TriggerStay:cart", "cart.TriggerStay:door"}));
+
+  cartBox.SetTrigger(false);
+  door.GetComponent<BoxCollider>()->SetTrigger(true);  // a static one too
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"door.TriggerStay:cart", "cart.TriggerStay:door"}));
+  door.GetComponent<BoxCollider>()->SetTrigger(false);
+  s.Frame();
+  EXPECT_EQ(s.Take(), (Log{"door.CollisionEnter:cart", "cart.CollisionEnter:door", "door.TriggerExit:cart",
+                           "cart.TriggerExit:door"}));
+}
+
+TEST(TriggerShapes, ScalingAnObjectReshapesItsColliders) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  zone.AddComponent<SphereCollider>().SetTrigger(true);
+  s.Listen(zone);
+  GameObject& crate = s.Object("crate", {3, 0, 0});
+  s.Kinematic(crate);
+  crate.AddComponent<BoxCollider>();                   // from x = 2.5
+  zone.transform().SetLocalScale({4.5f, 4.5f, 4.5f});  // a static one: radius 2.25
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{});
+  crate.transform().SetLocalScale({2, 1, 1});  // one on a body: from x = 2
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerEnter:crate"});
+  crate.transform().SetLocalScale({1, 1, 1});
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerExit:crate"});
+  zone.transform().SetLocalScale({6, 6, 6});
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerEnter:crate"});
+}
+
+TEST(TriggerShapes, TriggerOnAFallingBodyFallsWithIt) {
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, -5, 0});
+  zone.AddComponent<BoxCollider>().SetTrigger(true);
+  s.Listen(zone);
+  GameObject& ball = s.Object("ball", {0, 0, 0});
+  ball.AddComponent<Rigidbody>();
+  ball.AddComponent<SphereCollider>().SetTrigger(true);
+  for (int i = 0; i < 100 && s.log.empty(); ++i) s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerEnter:ball"});
+  EXPECT_LT(ball.transform().Position().y, -4.0f);
+  EXPECT_GT(ball.transform().Position().y, -4.5f);
+}
+
+}  // namespace
