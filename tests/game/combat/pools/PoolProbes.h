@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/combat/pools/PooledBehavior.h"
+
+namespace gametest {
+
+// Logs its own activation and pool notifications, subscribed on creation as the game's enemies do.
+class PooledProbe : public game::PooledBehavior {
+ public:
+  std::vector<std::string> log;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { log.emplace_back("enable"); }
+  void OnDisable() override { log.emplace_back("disable"); }
+};
+
+class PooledBossProbe : public PooledProbe {};
+
+// Pooled, but of no kind the other probes are.
+class OtherKindProbe : public game::PooledBehavior {};
+
+}  // namespace gametest
