@@ -44,4 +44,20 @@ Camera* RenderScene::ActiveCamera() const {
   return best;
 }
 
+RenderScene::OverlayId RenderScene::AddOverlay(int order, std::function<void(GraphicsContext&)> draw) {
+  const OverlayId id = _nextOverlay++;
+  auto after = std::upper_bound(_overlays.begin(), _overlays.end(), order,
+                                [](int o, const Overlay& overlay) { return o < overlay.order; });
+  _overlays.insert(after, Overlay{id, order, std::move(draw)});
+  return id;
+}
+
+void RenderScene::RemoveOverlay(OverlayId id) {
+  std::erase_if(_overlays, [id](const Overlay& overlay) { return overlay.id == id; });
+}
+
+void RenderScene::DrawOverlays(GraphicsContext& context) const {
+  for (const Overlay& overlay : _overlays) overlay.draw(context);
+}
+
 }  // namespace engine

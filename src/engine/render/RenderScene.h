@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 class BlobShadow;
 class Camera;
+class GraphicsContext;
 class Light;
 class LineRenderer;
 class MeshRenderer;
@@ -48,7 +50,23 @@ class RenderScene : public WorldService {
   /// The enabled camera with the highest depth; the earliest enabled wins a tie.
   Camera* ActiveCamera() const;
 
+  using OverlayId = unsigned;
+  /// Adds a pass the renderer runs after the scene every frame, with the
+  /// context current, its framebuffer bound and the viewport covering it
+  /// (the UI draws this way). Passes run by ascending `order`, ties in the
+  /// order they were added; a pass must not add or remove passes.
+  OverlayId AddOverlay(int order, std::function<void(GraphicsContext&)> draw);
+  void RemoveOverlay(OverlayId id);
+  /// Runs the overlay passes; the renderer calls it at the end of its frame.
+  void DrawOverlays(GraphicsContext& context) const;
+
  private:
+  struct Overlay {
+    OverlayId id;
+    int order;
+    std::function<void(GraphicsContext&)> draw;
+  };
+
   std::vector<MeshRenderer*> _meshRenderers;
   std::vector<Camera*> _cameras;
   std::vector<Light*> _lights;
@@ -56,6 +74,8 @@ class RenderScene : public WorldService {
   std::vector<LineRenderer*> _lineRenderers;
   std::vector<SpriteRenderer*> _spriteRenderers;
   std::vector<ParticleSystem*> _particleSystems;
+  std::vector<Overlay> _overlays;  // by order
+  OverlayId _nextOverlay = 1;
 };
 
 }  // namespace engine

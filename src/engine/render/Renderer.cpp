@@ -390,6 +390,7 @@ void Renderer::Render() {
   }
   glBindVertexArray(0);
   state.DepthWrite(true);
+  _world.Service<RenderScene>().DrawOverlays(*_context);
   if (_frame % kSweepEvery == 0) gpu.cache.Sweep(_frame, kMaxIdleFrames);
 }
 

@@ -18,10 +18,10 @@ struct RenderStats {
 
 /// Draws the world in the Draw phase of every frame: the scene of the active
 /// camera (meshes, blob shadows, lines, sprites, particles) over the sky,
-/// lit by the enabled lights and fogged by RenderSettings, into the attached
-/// graphics context. Without a context it does nothing; headless runs never
-/// create one. Opaque things sharing a mesh, texture and shading go out as one
-/// instanced draw.
+/// lit by the enabled lights and fogged by RenderSettings, then the overlay
+/// passes of RenderScene (the UI), into the attached graphics context.
+/// Without a context it does nothing; headless runs never create one. Opaque
+/// things sharing a mesh, texture and shading go out as one instanced draw.
 class Renderer : public WorldService {
  public:
   explicit Renderer(World& world);

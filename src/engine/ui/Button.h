@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+/// A control that runs its click callbacks, in the order added, when a press
+/// that began on it is released over it while it is interactable.
+class Button : public Selectable, public PointerClickHandler {
+ public:
+  std::vector<std::function<void()>>& OnClick() { return _onClick; }
+
+  void OnPointerClick(const PointerEventData& event) override;
+
+ private:
+  std::vector<std::function<void()>> _onClick;
+};
+
+}  // namespace engine
