@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/audio/AudioSignals.h"
+#include "support/AudioSignals.h"
 
 namespace {
 

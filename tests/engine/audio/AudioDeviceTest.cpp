@@ -1,54 +1,23 @@
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSignals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/AudioSignals.h"
 #include "support/TempDir.h"
+#include "support/WaveRecording.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// OpenAL Soft reads its configuration once per process, when the first
-// device opens. Every test that opens one therefore runs in a forked copy
-// of this program, and the test runner itself never opens a device.
-// Returns the child's exit code, -1 when it did not exit normally.
-int InChildProcess(const std::function<int()>& body) {
-  const pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    int code = 100;
-    try {
-      code = body();
-    } catch (...) {
-    }
-    _exit(code);  // never back into the test runner
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// OpenAL Soft's wave writer as the only output, recording 16-bit PCM to `recording`.
-fs::path WaveWriterConfig(const test::TempDir& dir, const fs::path& recording) {
-  const fs::path config = dir / "alsoft.conf";
-  std::ofstream(config) << "[general]\ndrivers = wave\nsample-type = int16\n[wave]\nfile = " << recording.string()
-                        << "\n";
-  return config;
-}
 
 struct Stage {
   engine::ManualClock clock;
@@ -77,8 +46,8 @@ class AudioDeviceRecording : public ::testing::TestWithParam<RecordingCase> {};
 TEST_P(AudioDeviceRecording, RecordsWhatPlaysThroughTheMixer) {
   test::TempDir dir;
   const fs::path recording = dir / "out.wav";
-  const fs::path config = WaveWriterConfig(dir, recording);
-  const int outcome = InChildProcess([&] {
+  const fs::path config = test::WaveWriterConfig(dir, recording);
+  const int outcome = test::InChildProcess([&] {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     const auto tone = audiotest::Tone(440, 0.3, 44100, 0.5);
     Stage stage;  // after the clip, so it closes the device first
@@ -94,15 +63,7 @@ TEST_P(AudioDeviceRecording, RecordsWhatPlaysThroughTheMixer) {
   });
   ASSERT_EQ(outcome, 0) << "1: no device opened, 2: the source did not play";
 
-  const auto recorded = engine::AudioClip::Load(recording);
-  ASSERT_GT(recorded->FrameCount(), 4410u) << "less than 0.1 s was recorded";
-  const int peak = std::max(audiotest::Peak(*recorded, 0), audiotest::Peak(*recorded, recorded->Channels() - 1));
-  if (GetParam().heard) {
-    EXPECT_GT(peak, 3000);
-  } else {
-    // Allows for dither in the 16-bit output.
-    EXPECT_LT(peak, 64);
-  }
+  test::ExpectRecording(recording, GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioDeviceRecording,
@@ -112,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Audio, AudioDeviceRecording,
 
 TEST(AudioDevice, UnopenableDeviceWarnsOnceAndTheGamePlaysOnSilent) {
   test::TempDir dir;
-  const fs::path config = WaveWriterConfig(dir, dir / "no-such-folder" / "out.wav");
-  const int outcome = InChildProcess([&] {
+  const fs::path config = test::WaveWriterConfig(dir, dir / "no-such-folder" / "out.wav");
+  const int outcome = test::InChildProcess([&] {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     const auto clip = audiotest::ClipOfLength(0.5);
     Stage stage;

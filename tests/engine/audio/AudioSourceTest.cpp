@@ -8,7 +8,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSignals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentFixture.h"
 #include "engine/content/Instantiate.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/AudioSignals.h"
 
 namespace {
 
