@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <glm/fwd.hpp>
 
+#include "engine/content/Methods.h"
 #include "engine/core/Enum.h"
 
 // Authored fields. A class declares the fields content may set, once, next to
@@ -29,7 +31,9 @@
 // Supported kinds: bool, int, int64, float, double, std::string, SE_ENUM enums,
 // glm::vec2/vec3/vec4, glm::quat, Color, std::vector of any kind, value structs
 // that declare their own fields, pointers to assets, GameObject*, pointers to
-// components, and std::unique_ptr<Base> of a registered polymorphic class.
+// components, std::unique_ptr<Base> of a registered polymorphic class, and
+// classes that bring their own kind (static const ValueType& ContentKind(),
+// such as callback lists).
 
 namespace engine {
 
@@ -64,15 +68,19 @@ struct Field {
 
 using DeclareFieldsFn = void (*)(FieldSet&);
 
-/// The fields one class declares itself (its bases declare theirs).
+/// The fields and invokable methods one class declares itself (its bases
+/// declare theirs).
 class FieldSet {
  public:
   void Add(std::string name, const ValueType& type, std::unique_ptr<FieldAccess> access);
   const Field* Find(std::string_view name) const;
   const std::vector<Field>& All() const { return _fields; }
+  MethodSet& Methods() { return _methods; }
+  const MethodSet& Methods() const { return _methods; }
 
  private:
   std::vector<Field> _fields;
+  MethodSet _methods;
 };
 
 // The kinds, made in the content layer's sources. Each returns one lasting
@@ -143,6 +151,11 @@ struct IsUniquePtr<std::unique_ptr<B>> : std::true_type {};
 
 template <class S>
 concept DeclaresFields = requires(FieldList<S>& fields) { S::DeclareFields(fields); };
+
+template <class V>
+concept HasOwnKind = requires {
+  { V::ContentKind() } -> std::same_as<const ValueType&>;
+};
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -286,6 +299,8 @@ const ValueType& ValueTypeOf() {
     } else {
       static_assert(k::kUnsupported<V>, "a pointer field must point at a GameObject, a Component or an Asset");
     }
+  } else if constexpr (k::HasOwnKind<V>) {
+    return V::ContentKind();
   } else if constexpr (k::DeclaresFields<V>) {
     return k::StructOf<V>();
   } else {
@@ -305,6 +320,15 @@ class FieldList {
   FieldList& Add(std::string name, V Declaring::*member) {
     _set.Add(std::move(name), ValueTypeOf<V>(),
              std::make_unique<content_kinds::MemberAccess<T, Declaring, V>>(member));
+    return *this;
+  }
+
+  /// Lets callback lists in content call `method` by `name` on instances of T.
+  template <class Declaring, class R, class... A>
+    requires std::is_base_of_v<Declaring, T>
+  FieldList& Method(std::string name, R (Declaring::*method)(A...)) {
+    static_assert(std::is_base_of_v<Component, T>, "only components declare invokable methods");
+    _set.Methods().Add(content_methods::MakeMethod<T>(std::move(name), method));
     return *this;
   }
 

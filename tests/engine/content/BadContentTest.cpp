@@ -30,6 +30,14 @@ std::string EveryKindTemplate(const std::string& fields) {
 
 const std::string kEveryKindFields = "/template/components/0/fields";
 
+// A template whose root has a Recorder "rec" and a Switchboard with these fields.
+std::string SwitchboardTemplate(const std::string& fields) {
+  return R"({"template": {"id": "root", "components": [{"class": "Recorder", "id": "rec"},
+                                                       {"class": "Switchboard", "fields": )" + fields + "}]}}";
+}
+
+const std::string kCall = "/template/components/1/fields/onFire/0";
+
 const BadCase kCases[] = {
     {"MalformedJson", {{"A", R"({"class": "Palette", "fields": {)"}}, "A", "A", "", "malformed JSON"},
     {"NoKnownTopLevelKey", {{"A", R"({"fields": {}})"}}, "A", "A", "", "cannot tell what this file holds"},
@@ -93,6 +101,38 @@ const BadCase kCases[] = {
     {"ObjectReferenceOutsideAnObjectTree",
      {{"A", R"({"class": "Tuning", "fields": {"shape": {"class": "Square", "fields": {"anchor": "x"}}}})"}}, "A", "A",
      "/fields/shape/fields/anchor", "references to objects and components work only inside templates and scenes"},
+    {"CallToUnknownTarget", {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "ghost", "method": "Ping"}]})")}},
+     "T", "T", kCall + "/target", "no object or component with id 'ghost' in this file"},
+    {"CallToUnknownMethod", {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Pnig"}]})")}},
+     "T", "T", kCall + "/method", "Recorder has no invokable method 'Pnig' (did you mean 'Ping'?)"},
+    {"CallToUnknownMethodOfAnObject",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "root", "method": "SetActiv"}]})")}}, "T", "T",
+     kCall + "/method",
+     "object 'GameObject' and its components have no invokable method 'SetActiv' (did you mean 'SetActive'?)"},
+    {"CallInAStructInAList",
+     {{"T", SwitchboardTemplate(R"({"wires": [{"label": "a", "callback": [{"target": "rec", "method": "Pnig"}]}]})")}},
+     "T", "T", "/template/components/1/fields/wires/0/callback/0/method", "Recorder has no invokable method 'Pnig'"},
+    {"CallArgumentOfWrongKind",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Count", "argument": "three"}]})")}}, "T",
+     "T", kCall + "/argument", "expected a whole number, got a string (\"three\")"},
+    {"CallArgumentNamingNoObject",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Point", "argument": "ghost"}]})")}}, "T",
+     "T", kCall + "/argument", "no object or component with id 'ghost' in this file"},
+    {"CallArgumentForAMethodTakingNone",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Ping", "argument": 1}]})")}}, "T", "T",
+     kCall + "/argument", "method 'Ping' of Recorder takes no argument"},
+    {"CallWithoutTheArgumentItsMethodNeeds",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Count"}]})")}}, "T", "T", kCall,
+     "method 'Count' of Recorder takes an int: give it an \"argument\""},
+    {"CallWhoseListPassesAnotherKind",
+     {{"T", SwitchboardTemplate(R"({"onFlag": [{"target": "rec", "method": "Count"}]})")}}, "T", "T",
+     "/template/components/1/fields/onFlag/0",
+     "method 'Count' of Recorder takes an int: give it an \"argument\" (this list passes a bool)"},
+    {"CallWithoutMethod", {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec"}]})")}}, "T", "T", kCall,
+     "expected \"method\""},
+    {"CallOutsideAnObjectTree",
+     {{"A", R"({"class": "Tuning", "fields": {"onChange": [{"target": "x", "method": "Ping"}]}})"}}, "A", "A",
+     "/fields/onChange/0", "references to objects and components work only inside templates and scenes"},
     {"SceneLoadedAsAsset", {{"A", R"({"objects": []})"}}, "A", "A", "", "this is a scene"},
     {"BadComponentInScene",
      {{"scenes/Level", R"({"objects": [{"name": "a"}, {"components": [{"class": "Nope"}]}]})"}}, "scenes/Level",

@@ -15,6 +15,9 @@ SE_CLASS(Tuning, engine::Asset);
 SE_CLASS(Link, engine::Component);
 SE_CLASS(EveryKind, engine::Component);
 SE_CLASS(AwakeProbe, engine::Component);
+SE_CLASS(Recorder, engine::Component);
+SE_CLASS(LoudRecorder, Recorder);
+SE_CLASS(Switchboard, engine::Component);
 
 Shape::~Shape() = default;
 Unrelated::~Unrelated() = default;
@@ -37,7 +40,8 @@ void Tuning::DeclareFields(engine::FieldList<Tuning>& fields) {
   fields.Add("level", &Tuning::level)
       .Add("palette", &Tuning::palette)
       .Add("next", &Tuning::next)
-      .Add("shape", &Tuning::shape);
+      .Add("shape", &Tuning::shape)
+      .Add("onChange", &Tuning::onChange);
 }
 
 void Link::DeclareFields(engine::FieldList<Link>& fields) {
@@ -91,6 +95,40 @@ void AwakeProbe::Awake() {
     });
   }
   Records().push_back({gameObject().Name(), scene.Find(lookFor) != nullptr, peer ? peer->value : -1, objects});
+}
+
+
+std::vector<std::string>& Recorder::Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+void Recorder::DeclareFields(engine::FieldList<Recorder>& fields) {
+  fields.Method("Ping", &Recorder::Ping)
+      .Method("Flag", &Recorder::Flag)
+      .Method("Count", &Recorder::Count)
+      .Method("Scale", &Recorder::Scale)
+      .Method("Say", &Recorder::Say)
+      .Method("Say", &Recorder::SayNothing)
+      .Method("Point", &Recorder::Point);
+}
+
+void LoudRecorder::DeclareFields(engine::FieldList<LoudRecorder>& fields) {
+  fields.Method("Ping", &LoudRecorder::Shout);
+}
+
+void Wire::DeclareFields(engine::FieldList<Wire>& fields) {
+  fields.Add("label", &Wire::label).Add("callback", &Wire::callback);
+}
+
+void Switchboard::DeclareFields(engine::FieldList<Switchboard>& fields) {
+  fields.Add("onFire", &Switchboard::onFire)
+      .Add("onFlag", &Switchboard::onFlag)
+      .Add("onCount", &Switchboard::onCount)
+      .Add("onScale", &Switchboard::onScale)
+      .Add("onText", &Switchboard::onText)
+      .Add("onNothing", &Switchboard::onNothing)
+      .Add("wires", &Switchboard::wires);
 }
 
 }  // namespace contenttest

@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/content/Asset.h"
+#include "engine/content/CallbackList.h"
 #include "engine/content/Color.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
@@ -69,6 +70,7 @@ class Tuning : public engine::Asset {
   const Palette* palette = nullptr;
   const Tuning* next = nullptr;
   std::unique_ptr<Shape> shape;
+  engine::CallbackList onChange;
   static void DeclareFields(engine::FieldList<Tuning>& fields);
 };
 
@@ -129,6 +131,54 @@ class AwakeProbe : public engine::Component {
 
  protected:
   void Awake() override;
+};
+
+// Notes every call of its invokable methods in one log, "<object>.<call>",
+// so that tests see the order across targets.
+class Recorder : public engine::Component {
+ public:
+  static std::vector<std::string>& Calls();
+
+  void Ping() { Note("Ping"); }
+  void Flag(bool value) { Note(value ? "Flag(true)" : "Flag(false)"); }
+  void Count(int value) { Note("Count(" + std::to_string(value) + ")"); }
+  void Scale(float value) { Note("Scale(" + std::to_string(value) + ")"); }
+  void Say(const std::string& text) { Note("Say(" + text + ")"); }
+  void SayNothing() { Note("Say()"); }
+  void Point(engine::GameObject* object) { Note("Point(" + (object ? object->Name() : "null") + ")"); }
+  static void DeclareFields(engine::FieldList<Recorder>& fields);
+
+ protected:
+  void Note(const std::string& call) { Calls().push_back(gameObject().Name() + "." + call); }
+};
+
+// Hides Ping with a method of its own; the rest it inherits.
+class LoudRecorder : public Recorder {
+ public:
+  void Shout() { Note("Shout"); }
+  static void DeclareFields(engine::FieldList<LoudRecorder>& fields);
+};
+
+// An event payload that carries nothing.
+struct Nothing {};
+
+struct Wire {
+  std::string label;
+  engine::CallbackList callback;
+  static void DeclareFields(engine::FieldList<Wire>& fields);
+};
+
+// Holds a callback list of every kind.
+class Switchboard : public engine::Component {
+ public:
+  engine::CallbackList onFire;
+  engine::CallbackListOf<bool> onFlag;
+  engine::CallbackListOf<int> onCount;
+  engine::CallbackListOf<float> onScale;
+  engine::CallbackListOf<std::string> onText;
+  engine::CallbackListOf<Nothing> onNothing;
+  std::vector<Wire> wires;
+  static void DeclareFields(engine::FieldList<Switchboard>& fields);
 };
 
 // Not registered: a tree holding it cannot be copied.

@@ -53,6 +53,16 @@ void ReadContext::DeferReference(void* slot, const ReferenceType& type, std::str
   _pending.push_back({slot, &type, std::move(id), _pointer});
 }
 
+void ReadContext::DeferRead(std::function<void(ReadContext&)> read) {
+  if (!_objectTree) Fail("references to objects and components work only inside templates and scenes");
+  _deferredReads.push_back({std::move(read), _pointer});
+}
+
+Object* ReadContext::FindId(const std::string& id) const {
+  auto it = _ids.find(id);
+  return it == _ids.end() ? nullptr : it->second.object;
+}
+
 void ReadContext::ResolveReferences() {
   for (const Pending& reference : _pending) {
     auto it = _ids.find(reference.id);
@@ -62,6 +72,13 @@ void ReadContext::ResolveReferences() {
     if (!problem.empty()) _problems.push_back({_file, reference.pointer, std::move(problem)});
   }
   _pending.clear();
+  std::string pointer = std::move(_pointer);
+  for (DeferredRead& deferred : _deferredReads) {
+    _pointer = deferred.pointer;
+    Attempt([&] { deferred.read(*this); });
+  }
+  _deferredReads.clear();
+  _pointer = std::move(pointer);
 }
 
 }  // namespace engine

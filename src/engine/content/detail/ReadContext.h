@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,12 @@ class ReadContext {
   void AddId(const std::string& id, Object& target);
   /// Sets `slot` once every object of the file exists.
   void DeferReference(void* slot, const ReferenceType& type, std::string id);
+  /// Runs `read` at the current pointer once every reference is set, for
+  /// values whose meaning depends on what an id names.
+  void DeferRead(std::function<void(ReadContext&)> read);
+  /// The object or component with this id; complete once the file was read.
+  Object* FindId(const std::string& id) const;
+  /// Sets the waiting references, then runs the deferred reads.
   void ResolveReferences();
 
  private:
@@ -76,6 +83,10 @@ class ReadContext {
     Object* object;
     std::string pointer;
   };
+  struct DeferredRead {
+    std::function<void(ReadContext&)> read;
+    std::string pointer;
+  };
 
   std::string _file;
   ResourceStore& _store;
@@ -84,6 +95,7 @@ class ReadContext {
   std::vector<ContentProblem> _problems;
   std::unordered_map<std::string, Target> _ids;
   std::vector<Pending> _pending;
+  std::vector<DeferredRead> _deferredReads;
 };
 
 }  // namespace engine
