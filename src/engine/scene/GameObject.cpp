@@ -9,7 +9,16 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+namespace {
+
+// Process-wide, so a stamp names one component list of one object.
+unsigned long long g_componentStamps = 0;
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) { RestampComponents(); }
+
+void GameObject::RestampComponents() { _componentsStamp = ++g_componentStamps; }
 
 GameObject::~GameObject() {
   // Children go first so that no child outlives the parent its transform points at.
@@ -34,6 +43,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->_owner = this;
   Component& added = *component;
   _components.push_back(std::move(component));
+  RestampComponents();
   if (_activeInHierarchy) WakeComponent(added);
   return added;
 }

@@ -49,6 +49,10 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Changes whenever this object's component list does, and is never the
+  /// same for two different lists, so a cache of what the components can do
+  /// (contact or pointer receivers) knows when to look again.
+  unsigned long long ComponentsStamp() const { return _componentsStamp; }
 
   template <class T>
   T* GetComponent() const {
@@ -126,7 +130,10 @@ class GameObject : public Object {
   bool _activeInHierarchy = false;
   bool _destroyQueued = false;
   Scene* _scene = nullptr;
+  void RestampComponents();
+
   std::vector<std::unique_ptr<Component>> _components;
+  unsigned long long _componentsStamp = 0;
   std::vector<std::unique_ptr<GameObject>> _children;
 };
 

@@ -303,7 +303,10 @@ void World::DestroyComponentNow(Component& component) {
   if (wasAwake) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
   auto& list = component._owner->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    list.erase(it);
+    component._owner->RestampComponents();
+  }
 }
 
 void Destroy(GameObject& object) {

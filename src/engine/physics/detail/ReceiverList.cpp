@@ -48,19 +48,10 @@ void Call(ContactReceiver& receiver, ContactEvent event, Collider& other, const 
   }
 }
 
-bool SameComponents(const GameObject& object, const std::vector<int>& ids) {
-  const auto& components = object.Components();
-  if (components.size() != ids.size()) return false;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (components[i]->InstanceId() != ids[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision) {
-  if (!SameComponents(object, _componentIds)) Refresh(object);
+  if (object.ComponentsStamp() != _componentsStamp) Refresh(object);
   // By index and by copy: a receiver may add components, which refreshes this list.
   for (std::size_t i = 0; i < _entries.size(); ++i) {
     Entry entry = _entries[i];
@@ -70,10 +61,9 @@ void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collide
 }
 
 void ReceiverList::Refresh(const GameObject& object) {
-  _componentIds.clear();
+  _componentsStamp = object.ComponentsStamp();
   _entries.clear();
   for (const auto& component : object.Components()) {
-    _componentIds.push_back(component->InstanceId());
     if (auto* receiver = dynamic_cast<ContactReceiver*>(component.get())) {
       _entries.push_back({component.get(), receiver});
     }

@@ -30,7 +30,7 @@ class ReceiverList {
 
   void Refresh(const GameObject& object);
 
-  std::vector<int> _componentIds;
+  unsigned long long _componentsStamp = 0;
   std::vector<Entry> _entries;
 };
 

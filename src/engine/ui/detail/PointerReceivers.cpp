@@ -36,15 +36,6 @@ void Call(const PointerReceiver& r, PointerEventKind kind, const PointerEventDat
   }
 }
 
-bool SameComponents(const GameObject& object, const std::vector<int>& ids) {
-  const auto& components = object.Components();
-  if (components.size() != ids.size()) return false;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (components[i]->InstanceId() != ids[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PointerReceiver::Takes(PointerEventKind kind) const {
@@ -65,12 +56,11 @@ bool PointerReceiver::Takes(PointerEventKind kind) const {
 
 const std::vector<PointerReceiver>& PointerReceivers::Of(GameObject& object) {
   Entry& entry = _entries[object.InstanceId()];
-  if (!SameComponents(object, entry.componentIds)) {
-    entry.componentIds.clear();
+  if (object.ComponentsStamp() != entry.componentsStamp) {
+    entry.componentsStamp = object.ComponentsStamp();
     entry.receivers.clear();
     for (const auto& owned : object.Components()) {
       Component* c = owned.get();
-      entry.componentIds.push_back(c->InstanceId());
       PointerReceiver r{c,
                         dynamic_cast<PointerDownHandler*>(c),
                         dynamic_cast<PointerUpHandler*>(c),

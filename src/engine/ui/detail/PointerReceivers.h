@@ -49,7 +49,7 @@ class PointerReceivers {
 
  private:
   struct Entry {
-    std::vector<int> componentIds;
+    unsigned long long componentsStamp = 0;
     std::vector<PointerReceiver> receivers;
   };
 
