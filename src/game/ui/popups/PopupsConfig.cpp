@@ -1,0 +1,46 @@
+#include "game/ui/popups/PopupsConfig.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/content/Template.h"
+#include "game/ui/popups/Popup.h"
+
+namespace game {
+namespace {
+
+const Popup* PopupOf(const engine::Template* popup) {
+  return popup ? popup->Root().GetComponent<Popup>() : nullptr;
+}
+
+bool IsA(const Popup* popup, const engine::ClassInfo& type) {
+  return popup && engine::ClassRegistry::Get(typeid(*popup)).IsA(type);
+}
+
+}  // namespace
+
+SE_CLASS(PopupsConfig, ObjectConfig);
+
+void PopupsConfig::DeclareFields(engine::FieldList<PopupsConfig>& fields) {
+  fields.Add("popups", &PopupsConfig::_popups)
+      .Add("PopupsBackground", &PopupsConfig::_popupsBackground);
+}
+
+const Popup* PopupsConfig::GetPopup(const engine::ClassInfo& type) const {
+  for (const engine::Template* popup : _popups) {
+    if (const Popup* found = PopupOf(popup); IsA(found, type)) return found;
+  }
+  return nullptr;
+}
+
+const Popup* PopupsConfig::GetPopup(const std::string& name, const engine::ClassInfo& type) const {
+  for (const engine::Template* popup : _popups) {
+    if (!popup || popup->Root().Name() != name) continue;
+    const Popup* found = PopupOf(popup);
+    return IsA(found, type) ? found : nullptr;
+  }
+  throw std::runtime_error(fmt::format("Popup With Name {} not exist in config", name));
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/ui/roots/AnimatorRoot.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "game/ui/roots/TriggerProvider.h"
+
+namespace game {
+
+SE_CLASS(AnimatorRoot, RootProvider);
+
+void AnimatorRoot::Keys::DeclareFields(engine::FieldList<Keys>& fields) {
+  fields.Add("EnableKey", &Keys::EnableKey).Add("DisableKey", &Keys::DisableKey);
+}
+
+void AnimatorRoot::DeclareFields(engine::FieldList<AnimatorRoot>& fields) {
+  fields.Add("_subRoot", &AnimatorRoot::_subRoot)
+      .Add("_animator", &AnimatorRoot::_animator)
+      .Add("_triggerProvider", &AnimatorRoot::_triggerProvider)
+      .Add("_keys", &AnimatorRoot::_keys);
+}
+
+bool AnimatorRoot::IsActive() const { return _subRoot->ActiveInHierarchy(); }
+
+void AnimatorRoot::DisableInstantly() { _subRoot->SetActive(false); }
+
+// The callbacks hold the objects, not this provider, whose owner may be gone when they run.
+void AnimatorRoot::EnableInternal(Completion onComplete) {
+  _subRoot->SetActive(true);
+  _triggerProvider->Init([animator = _animator, key = _keys.EnableKey] { animator->Play(key); },
+                         std::move(onComplete));
+}
+
+void AnimatorRoot::DisableInternal(Completion onComplete) {
+  _triggerProvider->Init(
+      [animator = _animator, key = _keys.DisableKey] { animator->Play(key); },
+      [subRoot = engine::Handle<engine::GameObject>(_subRoot), done = std::move(onComplete)] {
+        if (subRoot) subRoot->SetActive(false);
+        if (done) done();
+      });
+}
+
+}  // namespace game

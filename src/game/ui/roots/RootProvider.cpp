@@ -1,0 +1,19 @@
+#include "game/ui/roots/RootProvider.h"
+
+#include "engine/content/ClassRegistry.h"
+
+namespace game {
+
+SE_ROOT_CLASS(RootProvider);
+
+void RootProvider::Enable(Completion onComplete) {
+  if (!IsActive()) EnableInternal(std::move(onComplete));
+}
+
+void RootProvider::ForceEnable() { EnableInternal({}); }
+
+void RootProvider::Disable(Completion onComplete) {
+  if (IsActive()) DisableInternal(std::move(onComplete));
+}
+
+}  // namespace game

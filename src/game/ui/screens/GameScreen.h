@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/core/events/EventDisposal.h"
+#include "game/ui/screens/BaseScreen.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class CurrencyReward;
+
+/// The game scene's screen: opens the start, lose and win popups when the game flow asks for
+/// them on the bus (subscribed from creation until destroyed), and the settings popup from its
+/// button.
+class GameScreen final : public BaseScreen {
+ public:
+  static void DeclareFields(engine::FieldList<GameScreen>& fields);
+
+  /// The last game screen created, while it lives.
+  static GameScreen* Instance() { return _instance.Get(); }
+
+  /// "StartGamePopup"; its close (a tap on its background) raises StartGame.
+  void OpenStartGame();
+  /// "LosePopup", which ignores taps on its background.
+  void OpenLosePopup();
+  /// "WinPopup", which ignores taps on its background. Heard typed CurrencyReward*.
+  void OpenWinPopup(CurrencyReward* reward);
+  /// Plays "Click" and opens "SettingsPopup".
+  void Settings();
+
+  engine::Camera* GameCamera() const { return _gameCamera; }
+  engine::Camera* UICamera() const { return _uiCamera; }
+  /// Where collected coins fly to on screen.
+  engine::RectTransform* CoinsPoint() const { return _coinsPoint; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  static inline engine::Handle<GameScreen> _instance;
+
+  engine::Camera* _gameCamera = nullptr;
+  engine::Camera* _uiCamera = nullptr;
+  engine::RectTransform* _coinsPoint = nullptr;
+  EventDisposal disp;
+};
+
+}  // namespace game

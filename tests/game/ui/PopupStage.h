@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/UiStage.h"
+#include "game/ui/screens/GameScreen.h"
+
+namespace gametest {
+
+// A game screen with a PopupsConfig listing:
+//   "First"           a ProbePopup whose content (child "Content") fades in and out in 0.2 s
+//   "Second"          a plain Popup without a root
+//   "Animated"        a ProbePopup shown by an AnimatorRoot that completes after 0.5 s
+//   "StartGamePopup", "LosePopup"  plain Popups without a root
+// and a background whose button is its whole rectangle.
+struct PopupStage : UiStage {
+  PopupStage();
+
+  game::GameScreen& screen;
+
+ private:
+  game::GameScreen& MakeScreen();
+};
+
+}  // namespace gametest
