@@ -90,8 +90,10 @@ int PlayCommand::RunScreenshot() const {
   options.maxFrames = _screenshotFrame;
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
-  options.beforeFrame = [&clock](long long) { clock.Advance(kHeadlessFrame); };
-  ScriptDemoClicks(bot, options.window.width, options.window.height);
+  options.beforeFrame = [&](long long) {
+    PlayDemoBot(_scene, world, bot);
+    clock.Advance(kHeadlessFrame);
+  };
   engine::RunWindowed(world, options);
   std::cout << "wrote " << _screenshot << std::endl;
   return 0;

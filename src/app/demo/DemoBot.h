@@ -12,17 +12,18 @@ class World;
 
 namespace app {
 
-/// Taps the demo's ground at a few places, a second and a half apart, as a
-/// player would with a finger.
-void ScriptDemoClicks(engine::ScriptedInputSource& input, int screenWidth, int screenHeight);
+/// Length of a headless frame: fixed, so that a run repeats exactly.
+inline constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+/// Plays a demo scene as a player would with a finger: "Demo" taps the ground
+/// at a few places; "UiDemo" opens the settings popup, switches the sound and
+/// closes it. Call after every frame; it queues the next taps on `input`.
+void PlayDemoBot(const std::string& scene, engine::World& world, engine::ScriptedInputSource& input);
 
 /// What a demo run did, for the headless run's report line.
 nlohmann::json DemoResult(engine::World& world, const std::string& scene, long long frames);
 
-/// Length of a headless frame: fixed, so that a run repeats exactly.
-inline constexpr double kHeadlessFrame = 1.0 / 60.0;
-
-/// Plays `scene` headless for `frames` frames with the bot's taps, calling
+/// Plays `scene` headless for `frames` frames with the bot, calling
 /// `afterFrame` (if set) after each; returns the report.
 nlohmann::json RunDemoHeadless(const std::string& scene, long long frames,
                                const std::function<void(engine::World&)>& afterFrame = {});

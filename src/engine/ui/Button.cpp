@@ -7,8 +7,12 @@ namespace engine {
 
 SE_CLASS(Button, Selectable);
 
+void Button::DeclareFields(FieldList<Button>& fields) { fields.Add("onClick", &Button::_onClickCalls); }
+
 void Button::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) ui_detail::InvokeAll(this, "onClick", _onClick);
+  if (!IsInteractable()) return;
+  Guarded(this, "onClick", [this] { _onClickCalls.Invoke(); });
+  ui_detail::InvokeAll(this, "onClick", _onClick);
 }
 
 }  // namespace engine

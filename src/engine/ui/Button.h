@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/content/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -11,11 +12,15 @@ namespace engine {
 /// that began on it is released over it while it is interactable.
 class Button : public Selectable, public PointerClickHandler {
  public:
+  static void DeclareFields(FieldList<Button>& fields);
+
+  /// Callbacks added from code; they run after the authored "onClick" calls.
   std::vector<std::function<void()>>& OnClick() { return _onClick; }
 
   void OnPointerClick(const PointerEventData& event) override;
 
  private:
+  CallbackList _onClickCalls;  // authored as "onClick"
   std::vector<std::function<void()>> _onClick;
 };
 

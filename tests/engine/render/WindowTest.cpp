@@ -94,8 +94,9 @@ TEST(WindowUnderXvfb, WindowTestsPassOnAVirtualDisplay) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   // The same test program, limited to the tests that need a display.
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  // Its own range of display numbers: other tests start virtual displays at the same time.
-  const std::string run = "xvfb-run -a -n 120 -s '-screen 0 1024x768x24' '" + self + "' --gtest_filter='WindowOnDisplay.*' 2>&1";
+  // Its own range of display numbers: other tests start virtual displays at the same
+  // time. No reset: the server would restart between the two tests' connections.
+  const std::string run = "xvfb-run -a -n 120 -s '-screen 0 1024x768x24 -noreset' '" + self + "' --gtest_filter='WindowOnDisplay.*' 2>&1";
   FILE* pipe = popen(run.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;

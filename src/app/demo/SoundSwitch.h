@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Component.h"
+
+namespace app {
+
+/// Binds the toggle on its object to the saved sound switch: shows the saved
+/// state and saves every change.
+class SoundSwitch final : public engine::Component {
+ public:
+  static void DeclareFields(engine::FieldList<SoundSwitch>& fields);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace app
