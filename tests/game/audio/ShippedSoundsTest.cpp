@@ -9,6 +9,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/SoundContainer.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/audio/SoundStage.h"
@@ -59,7 +62,12 @@ TEST_P(ClickRecording, IsHeardOnlyWithSoundOn) {
     if (!stage.world().Service<engine::Audio>().OpenDevice()) return 1;
     StartShippedSounds(stage);
     SoundPlayer::SetSoundEnabled(GetParam().soundOn);
-    SoundPlayer::PlaySoundFx("Click");
+    // A button of the game's UI, pressed: its click plays "Click".
+    auto& object = stage.world().ActiveScene().CreateObject("Button");
+    object.AddComponent<engine::RectTransform>();
+    auto& button = object.AddComponent<engine::Button>();
+    button.OnClick().push_back([] { SoundPlayer::PlaySoundFx("Click"); });
+    button.OnPointerClick(engine::PointerEventData{});
     if (stage.Fx().size() != (GetParam().soundOn ? 1u : 0u)) return 2;
     stage.Frame(0.02);
     // The wave writer mixes in real time on its own thread.
