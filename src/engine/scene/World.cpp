@@ -301,11 +301,12 @@ void World::DestroyComponentNow(Component& component) {
   component._state = Component::State::Destroyed;
   _lists.Remove(component);
   if (wasAwake) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
-  auto& list = component._owner->_components;
+  GameObject& owner = *component._owner;  // erasing deletes the component
+  auto& list = owner._components;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
   if (it != list.end()) {
     list.erase(it);
-    component._owner->RestampComponents();
+    owner.RestampComponents();
   }
 }
 
