@@ -52,6 +52,11 @@ struct RecordingCase {
 class ClickRecording : public testing::TestWithParam<RecordingCase> {};
 
 TEST_P(ClickRecording, IsHeardOnlyWithSoundOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The child is forked while the save store's background thread runs, and
+  // can then wait for ever on AddressSanitizer's own allocator lock.
+  GTEST_SKIP() << "forking beside a running thread deadlocks under AddressSanitizer";
+#endif
   test::TempDir dir;
   const std::filesystem::path recording = dir / "out.wav";
   const std::filesystem::path config = test::WaveWriterConfig(dir, recording);
