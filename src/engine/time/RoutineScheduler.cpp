@@ -7,13 +7,6 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-
-// Summed frame times drift by rounding; a wait due within this is due.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 RoutineScheduler::RoutineScheduler(const Time& time, const double& realNow) : _time(time), _realNow(realNow) {}
 
 RoutineHandle RoutineScheduler::Start(const Component& owner, RoutineBody body) {
@@ -57,19 +50,19 @@ void RoutineScheduler::RunPhase(Wait::Kind kind, bool framePhase) {
   for (std::size_t i = 0; i < _entries.size(); ++i) {
     const Entry& entry = _entries[i];
     if (entry.id == 0) continue;
-    bool due = framePhase ? Due(entry, kind) : entry.wait.GetKind() == kind && entry.waitSerial < _serial;
+    bool due = framePhase ? DueThisFrame(entry) : entry.wait.GetKind() == kind && entry.waitSerial < _serial;
     if (due) Resume(i);
   }
   --_walking;
   Compact();
 }
 
-bool RoutineScheduler::Due(const Entry& entry, Wait::Kind) const {
+bool RoutineScheduler::DueThisFrame(const Entry& entry) const {
   if (_time.FrameCount() <= entry.waitFrame) return false;
   switch (entry.wait.GetKind()) {
     case Wait::Kind::Frame: return true;
-    case Wait::Kind::ScaledSeconds: return _time.FrameTime() + kTimeTolerance >= entry.resumeAt;
-    case Wait::Kind::RealSeconds: return _realNow + kTimeTolerance >= entry.resumeAt;
+    case Wait::Kind::ScaledSeconds: return Time::Reached(_time.FrameTime(), entry.resumeAt);
+    case Wait::Kind::RealSeconds: return Time::Reached(_realNow, entry.resumeAt);
     case Wait::Kind::Until: return !entry.wait.Condition() || entry.wait.Condition()();
     default: return false;
   }

@@ -39,7 +39,7 @@ class RoutineScheduler {
 
   void Resume(std::size_t index);
   void SetWait(Entry& entry, Wait wait);
-  bool Due(const Entry& entry, Wait::Kind phaseKind) const;
+  bool DueThisFrame(const Entry& entry) const;
   void RunPhase(Wait::Kind kind, bool framePhase);
   void Compact();
 

@@ -27,6 +27,10 @@ class Time {
   /// Longest real frame counted; anything longer is clipped (a debugger stop, a hitch).
   void SetMaxDeltaTime(double seconds) { _maxDeltaTime = seconds; }
 
+  /// Whether a clock reading `now` has reached `dueAt`. Summed frame times
+  /// drift by rounding, so a moment due within a microsecond counts as due.
+  static bool Reached(double now, double dueAt) { return now + 1e-6 >= dueAt; }
+
   /// Starts a frame that took `realSeconds`; returns how many physics steps it runs.
   int BeginFrame(double realSeconds);
   void BeginFixedStep();

@@ -6,12 +6,6 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 void TimerHandle::Dispose() {
   if (_state) _state->done = true;
 }
@@ -38,7 +32,7 @@ void Timers::RunFrame() {
     Entry& entry = _entries[i];
     if (entry.state->done || _time.FrameCount() <= entry.frame) continue;
     double now = entry.realTime ? _realNow : _time.FrameTime();
-    if (now + kTimeTolerance < entry.dueAt) continue;
+    if (!Time::Reached(now, entry.dueAt)) continue;
     entry.state->done = true;
     auto action = std::move(entry.action);
     Guarded(nullptr, "Timer", action);
