@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/detail/DriverResidency.h"
+
 namespace engine {
 
 GraphicsContext::ReleaseId GraphicsContext::OnRelease(std::function<void()> release) {
@@ -17,6 +19,8 @@ void GraphicsContext::CancelRelease(ReleaseId id) {
 }
 
 void GraphicsContext::ReleaseUsers() {
+  // Every backend calls this while its context still exists, so the driver is loaded.
+  detail::KeepDriverResident();
   if (_releases.empty()) return;
   MakeCurrent();
   while (!_releases.empty()) {
