@@ -113,14 +113,21 @@ void UiImage::AddFilled(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, C
     }
     case FillMethod::Radial360: AddRadial(mesh, rect, uv, color, rect.Center(), 0.0f, amount * kTurn); break;
     case FillMethod::Radial180: {
-      // About the middle of the origin edge, starting a quarter turn before the edge's far side.
+      // About the middle of the origin edge, from a quarter turn before the way across.
       const glm::vec2 c = rect.Center();
-      switch (_fillOrigin) {
-        case FillOrigin::Bottom: AddRadial(mesh, rect, uv, color, {c.x, rect.min.y}, -kTurn / 4, amount * kTurn / 2); break;
-        case FillOrigin::Left: AddRadial(mesh, rect, uv, color, {rect.min.x, c.y}, 0.0f, amount * kTurn / 2); break;
-        case FillOrigin::Top: AddRadial(mesh, rect, uv, color, {c.x, rect.max.y}, kTurn / 4, amount * kTurn / 2); break;
-        case FillOrigin::Right: AddRadial(mesh, rect, uv, color, {rect.max.x, c.y}, kTurn / 2, amount * kTurn / 2); break;
+      glm::vec2 centre{c.x, rect.min.y};
+      float start = -kTurn / 4;
+      if (_fillOrigin == FillOrigin::Left) {
+        centre = {rect.min.x, c.y};
+        start = 0.0f;
+      } else if (_fillOrigin == FillOrigin::Top) {
+        centre = {c.x, rect.max.y};
+        start = kTurn / 4;
+      } else if (_fillOrigin == FillOrigin::Right) {
+        centre = {rect.max.x, c.y};
+        start = kTurn / 2;
       }
+      AddRadial(mesh, rect, uv, color, centre, start, amount * kTurn / 2);
       break;
     }
   }
