@@ -17,7 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/render/RunWindowed.h"
+#include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 
 namespace app {

@@ -102,7 +102,6 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect) {
   if (_verticalAlignment == VerticalAlignment::Bottom) top = rect.min.y + size.y;
 
   GlyphAtlas& atlas = mesh.Atlas();
-  mesh.SetTexture(&atlas.GetTexture());
   const Color color = DrawColor();
   const auto& glyphs = _layout.Glyphs();
   const auto& lines = _layout.Lines();
@@ -117,6 +116,7 @@ void Text::Populate(UiMeshBuilder& mesh, const Rect& rect) {
       if (!glyphs[i].visible) continue;
       const GlyphAtlas::Glyph* glyph = atlas.Find(*font, rasterSize, glyphs[i].index);
       if (!glyph || glyph->width == 0) continue;
+      mesh.SetTexture(&atlas.PageTexture(glyph->page));
       Rect quad;
       quad.min.x = origin.x + std::round(glyphs[i].x) * pixel + static_cast<float>(glyph->left) * bitmapToLocal;
       quad.max.y = origin.y - static_cast<float>(glyph->top) * bitmapToLocal;

@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/Callbacks.h"
 
@@ -25,7 +26,16 @@ void Toggle::SetCheckGraphic(Graphic* graphic) {
 }
 
 void Toggle::ShowGraphic() {
-  if (_graphic) _graphic->SetEnabled(_isOn);
+  if (!_graphic) return;
+  GameObject& shown = _graphic->gameObject();
+  // Switching the toggle's own object (or one above it) off would hide the toggle with it.
+  for (const GameObject* at = &gameObject(); at; at = at->Parent()) {
+    if (at == &shown) {
+      _graphic->SetEnabled(_isOn);
+      return;
+    }
+  }
+  shown.SetActive(_isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -9,8 +9,11 @@ namespace engine {
 
 class Graphic;
 
-/// An on/off control: a click flips it; `graphic` (a check mark) is shown
-/// while it is on. Value callbacks run on every change.
+/// An on/off control: a click flips it. `graphic` is its on-state: the
+/// graphic's object, with everything under it (a check mark and its label),
+/// is active only while the toggle is on; a graphic on the toggle's own
+/// object (or above it) is switched by itself. Value callbacks run on every
+/// change.
 class Toggle : public Selectable, public PointerClickHandler {
  public:
   static void DeclareFields(FieldList<Toggle>& fields);

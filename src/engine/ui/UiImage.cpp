@@ -93,53 +93,80 @@ void UiImage::AddFilled(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, C
     mesh.AddQuad(rect, uv, color);
     return;
   }
-  if (_fillMethod != FillMethod::Radial360) {
-    const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
-    const bool fromEnd = _fillOrigin == (axis == 0 ? FillOrigin::Right : FillOrigin::Top);
-    Rect part = rect;
-    Rect partUv = uv;
-    if (fromEnd) {
-      part.min[axis] = rect.max[axis] - rect.Size()[axis] * amount;
-      partUv.min[axis] = uv.max[axis] - uv.Size()[axis] * amount;
-    } else {
-      part.max[axis] = rect.min[axis] + rect.Size()[axis] * amount;
-      partUv.max[axis] = uv.min[axis] + uv.Size()[axis] * amount;
+  constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+  switch (_fillMethod) {
+    case FillMethod::Horizontal:
+    case FillMethod::Vertical: {
+      const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
+      const bool fromEnd = _fillOrigin == (axis == 0 ? FillOrigin::Right : FillOrigin::Top);
+      Rect part = rect;
+      Rect partUv = uv;
+      if (fromEnd) {
+        part.min[axis] = rect.max[axis] - rect.Size()[axis] * amount;
+        partUv.min[axis] = uv.max[axis] - uv.Size()[axis] * amount;
+      } else {
+        part.max[axis] = rect.min[axis] + rect.Size()[axis] * amount;
+        partUv.max[axis] = uv.min[axis] + uv.Size()[axis] * amount;
+      }
+      mesh.AddQuad(part, partUv, color);
+      break;
     }
-    mesh.AddQuad(part, partUv, color);
-  } else {
-    AddRadial(mesh, rect, uv, color, amount);
+    case FillMethod::Radial360: AddRadial(mesh, rect, uv, color, rect.Center(), 0.0f, amount * kTurn); break;
+    case FillMethod::Radial180: {
+      // About the middle of the origin edge, from a quarter turn before the way across.
+      const glm::vec2 c = rect.Center();
+      glm::vec2 centre{c.x, rect.min.y};
+      float start = -kTurn / 4;
+      if (_fillOrigin == FillOrigin::Left) {
+        centre = {rect.min.x, c.y};
+        start = 0.0f;
+      } else if (_fillOrigin == FillOrigin::Top) {
+        centre = {c.x, rect.max.y};
+        start = kTurn / 4;
+      } else if (_fillOrigin == FillOrigin::Right) {
+        centre = {rect.max.x, c.y};
+        start = kTurn / 2;
+      }
+      AddRadial(mesh, rect, uv, color, centre, start, amount * kTurn / 2);
+      break;
+    }
   }
 }
 
-void UiImage::AddRadial(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color, float amount) {
-  // A fan from the centre: the top middle, the corners the sweep passes, and
-  // where it ends. Angles run clockwise from straight up.
+void UiImage::AddRadial(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color, glm::vec2 centre,
+                        float start, float sweep) {
+  // A fan from the centre: where the sweep starts on the edge, the corners it
+  // passes, and where it ends.
   constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-  const glm::vec2 centre = rect.Center();
-  const glm::vec2 half = rect.Size() * 0.5f;
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const auto onEdge = [&](float angle) {
     const glm::vec2 direction(std::sin(angle), std::cos(angle));
-    const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : kFar;
-    const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : kFar;
-    return centre + direction * std::min(tx, ty);
+    const auto reach = [&](int axis) {
+      if (std::abs(direction[axis]) <= 1e-6f) return kFar;
+      return ((direction[axis] > 0 ? rect.max[axis] : rect.min[axis]) - centre[axis]) / direction[axis];
+    };
+    return centre + direction * std::min(reach(0), reach(1));
   };
-  const float corner = std::atan2(half.x, half.y);
-  const std::array<std::pair<float, glm::vec2>, 4> corners{{
-      {corner, centre + glm::vec2(half.x, half.y)},
-      {kTurn / 2 - corner, centre + glm::vec2(half.x, -half.y)},
-      {kTurn / 2 + corner, centre + glm::vec2(-half.x, -half.y)},
-      {kTurn - corner, centre + glm::vec2(-half.x, half.y)},
+  // Corners by how far past the start they lie; those on the start or end line are not passed.
+  std::array<std::pair<float, glm::vec2>, 4> corners{{
+      {0.0f, rect.max},
+      {0.0f, {rect.max.x, rect.min.y}},
+      {0.0f, rect.min},
+      {0.0f, {rect.min.x, rect.max.y}},
   }};
-  const float end = amount * kTurn;
+  for (auto& [past, point] : corners) {
+    const glm::vec2 to = point - centre;
+    past = std::fmod(std::atan2(to.x, to.y) - start + 2 * kTurn, kTurn);
+  }
+  std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::array<glm::vec2, 7> points{};
   std::size_t count = 0;
   points[count++] = centre;
-  points[count++] = onEdge(0.0f);
-  for (const auto& [angle, point] : corners) {
-    if (angle < end) points[count++] = point;
+  points[count++] = onEdge(start);
+  for (const auto& [past, point] : corners) {
+    if (past > 1e-5f && past < sweep) points[count++] = point;
   }
-  points[count++] = onEdge(end);
+  points[count++] = onEdge(start + sweep);
   std::array<glm::vec2, 7> uvs{};
   for (std::size_t i = 0; i < count; ++i) uvs[i] = UvAt(points[i], rect, uv);
   mesh.AddFan(std::span(points.data(), count), std::span(uvs.data(), count), color);

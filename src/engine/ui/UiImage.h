@@ -11,10 +11,12 @@ namespace engine {
 /// part `fillAmount` of it.
 SE_ENUM(ImageType, Simple, Sliced, Filled)
 /// Horizontal and Vertical fill from the `fillOrigin` side; Radial360 sweeps
-/// clockwise from the top.
-SE_ENUM(FillMethod, Horizontal, Vertical, Radial360)
+/// clockwise from the top; Radial180 sweeps half a turn clockwise about the
+/// middle of its `fillOrigin` edge (Bottom: from the left over the top to the
+/// right, a gauge).
+SE_ENUM(FillMethod, Horizontal, Vertical, Radial360, Radial180)
 /// Horizontal fill starts at the left unless this is Right; vertical fill at
-/// the bottom unless this is Top.
+/// the bottom unless this is Top; a half-turn fill turns about this edge.
 SE_ENUM(FillOrigin, Left, Right, Bottom, Top)
 
 /// A UI picture: a sprite tinted by the colour, or the plain colour when it
@@ -44,7 +46,9 @@ class UiImage : public Graphic {
  private:
   void AddSliced(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color) const;
   void AddFilled(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color) const;
-  static void AddRadial(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color, float amount);
+  // A fan about `centre` from `start` (radians clockwise from straight up) over `sweep`.
+  static void AddRadial(UiMeshBuilder& mesh, const Rect& rect, const Rect& uv, Color color, glm::vec2 centre,
+                        float start, float sweep);
   Rect FitAspect(const Rect& rect) const;
 
   Sprite _sprite;

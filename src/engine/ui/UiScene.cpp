@@ -77,11 +77,11 @@ void UiScene::PopulateAll() {
 
 const UiMeshBuilder& UiScene::Build() {
   Layout();
-  const int size = _atlas->Size();
-  const unsigned generation = _atlas->Generation();
+  _atlas->BeginFrame();
+  const unsigned version = _atlas->Version();
   PopulateAll();
-  // New glyphs grew or restarted the atlas: coordinates made before that are off.
-  if (_atlas->Size() != size || _atlas->Generation() != generation) PopulateAll();
+  // New glyphs grew a page of the atlas: coordinates made before that are off.
+  if (_atlas->Version() != version) PopulateAll();
   _atlas->Flush();
   return *_mesh;
 }

@@ -19,6 +19,10 @@ engine::Handle<BGMusic>& LastCreated() {
 
 SE_CLASS(BGMusic, engine::Component);
 
+void BGMusic::DeclareFields(engine::FieldList<BGMusic>& fields) {
+  fields.Method("Play", &BGMusic::Play).Method("Stop", &BGMusic::Stop).Method("ClearSounds", &BGMusic::ClearSounds);
+}
+
 BGMusic* BGMusic::Instance() {
   return LastCreated().Get();
 }
@@ -27,7 +31,7 @@ void BGMusic::Awake() {
   LastCreated() = this;
 }
 
-void BGMusic::Play(std::string_view key) {
+void BGMusic::Play(const std::string& key) {
   if (inGame.find(key) != inGame.end()) return;
   const SoundContainer* container = SoundPlayer::getContainer(key);
   const engine::AudioClip* clip = container ? container->RandomClip() : nullptr;
@@ -46,7 +50,7 @@ void BGMusic::Play(std::string_view key) {
   inGame.emplace(key, source);
 }
 
-void BGMusic::Stop(std::string_view key) {
+void BGMusic::Stop(const std::string& key) {
   auto playing = inGame.find(key);
   if (playing == inGame.end()) return;
   Release(*playing->second);

@@ -2,9 +2,9 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -20,9 +20,11 @@ class BGMusic final : public engine::Component {
   /// The last one created, while it exists.
   static BGMusic* Instance();
 
+  static void DeclareFields(engine::FieldList<BGMusic>& fields);
+
   /// Loops a random clip of the name's container unless the name plays already.
-  void Play(std::string_view key);
-  void Stop(std::string_view key);
+  void Play(const std::string& key);
+  void Stop(const std::string& key);
   void ClearSounds();
 
  protected:

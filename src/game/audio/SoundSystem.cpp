@@ -50,6 +50,10 @@ bool SoundSystem::MusicEnabledPersistent() {
   return StoredSwitch::IsOn(MusicPrefsKey);
 }
 
+void SoundSystem::SetMusicEnabledPersistent(bool on) {
+  StoredSwitch::Set(MusicPrefsKey, on);
+}
+
 void SoundSystem::Awake() {
   if (_prefab && !_prefab->Root().GetComponent<SoundFx>()) {
     spdlog::error("sound system on '{}': the root of its _prefab '{}' has no SoundFx; no sound will play",
@@ -61,7 +65,7 @@ void SoundSystem::Awake() {
 
   engine::KeyValueStore& store = engine::PlatformStore();
   if (!store.HasKey(SoundPrefsKey)) SetSoundEnabledPersistent(true);
-  if (!store.HasKey(MusicPrefsKey)) StoredSwitch::Set(MusicPrefsKey, true);
+  if (!store.HasKey(MusicPrefsKey)) SetMusicEnabledPersistent(true);
   SetSoundEnabled(SoundEnabledPersistent());
   SetMusicEnabled(MusicEnabledPersistent());
 

@@ -42,6 +42,7 @@ class SoundSystem final : public engine::Component {
   static bool SoundEnabledPersistent();
   static void SetSoundEnabledPersistent(bool on);
   static bool MusicEnabledPersistent();
+  static void SetMusicEnabledPersistent(bool on);
 
   static void DeclareFields(engine::FieldList<SoundSystem>& fields);
 

@@ -13,7 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenContext.h"
-#include "engine/render/RunWindowed.h"
+#include "engine/runner/RunWindowed.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "support/TempDir.h"

@@ -174,6 +174,60 @@ TEST_F(PointerEventsTest, MasksClipWhatThePointerCanHit) {
   EXPECT_EQ(world.Service<UiScene>().Raycast({500, 350}), nullptr) << "the part outside the mask is not there";
 }
 
+// A rectangle of negative width or height covers nothing, though its corners sorted would make
+// a real one: it neither takes taps nor lets its children take them through its mask.
+TEST_F(PointerEventsTest, RectanglesOfNegativeSizeTakeNoTaps) {
+  struct Case {
+    const char* name;
+    glm::vec2 sizeDelta;
+  };
+  for (const Case& c : {Case{"negative width", {-200, 100}}, Case{"negative height", {200, -100}},
+                        Case{"both negative", {-200, -100}}}) {
+    SCOPED_TRACE(c.name);
+    RectTransform& inverted = MakeBox(*root, "Inverted", {300, 300}, {300, 300});
+    inverted.SetSizeDelta(c.sizeDelta);
+    Button& taker = inverted.gameObject().AddComponent<UiImage>().gameObject().AddComponent<Button>();
+    int taken = 0;
+    taker.OnClick().push_back([&] { ++taken; });
+    RectTransform& mask = MakeBox(*root, "Mask", {500, 500}, {500, 500});
+    mask.SetSizeDelta(c.sizeDelta);
+    mask.gameObject().AddComponent<RectMask>();
+    UiImage& inside = MakePanel(mask.gameObject(), "Inside", {-300, -300}, {300, 300});
+
+    const glm::vec2 corner = glm::vec2(300, 300) + c.sizeDelta * 0.5f;
+    const glm::vec2 maskCorner = glm::vec2(500, 500) + c.sizeDelta * 0.5f;
+    world.Service<UiScene>().Layout();
+    EXPECT_EQ(world.Service<UiScene>().Raycast(corner), nullptr);
+    EXPECT_EQ(world.Service<UiScene>().Raycast(maskCorner), nullptr);
+    Tap(corner);
+    EXPECT_EQ(taken, 0);
+
+    inverted.SetSizeDelta(glm::abs(c.sizeDelta));
+    mask.SetSizeDelta(glm::abs(c.sizeDelta));
+    world.Service<UiScene>().Layout();
+    EXPECT_EQ(world.Service<UiScene>().Raycast({301, 301}), &taker.gameObject()) << "the same size, positive";
+    EXPECT_EQ(world.Service<UiScene>().Raycast({501, 501}), &inside.gameObject());
+    world.Destroy(inverted.gameObject());
+    world.Destroy(mask.gameObject());
+    Step();
+  }
+}
+
+// Changing the input source lets go of the pointer without an up event.
+TEST_F(PointerEventsTest, APressThatEndsWithoutAnUpEventClicksNothing) {
+  PressAt({150, 150});
+  ScriptedInputSource other;
+  world.Service<Input>().SetSource(&other);
+  Step();
+  EXPECT_EQ(button->CurrentState(), Selectable::State::Normal) << "the button let go";
+  EXPECT_EQ(Events().PressedObject(), nullptr);
+  world.Service<Input>().SetSource(&input);
+  ReleaseAt({150, 150});
+  EXPECT_EQ(clicks, 0) << "neither the lost press nor a stray release clicks";
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1) << "the next press clicks as usual";
+}
+
 TEST_F(PointerEventsTest, DestroyedAndDeactivatedTargetsAreSkipped) {
   GameObject& cover = MakePanel(*root, "Cover", {0, 0}, {720, 1280}).gameObject();
   cover.SetActive(false);
@@ -200,19 +254,33 @@ TEST_F(PointerEventsTest, AFailingCallbackLeavesTheOthersToRun) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PointerEventsTest, TogglesFlipOnClickAndShowTheirCheckMark) {
+TEST_F(PointerEventsTest, TogglesFlipOnClickAndSwitchTheirWholeOnState) {
   Toggle& toggle = MakePanel(*root, "Toggle", {400, 100}, {460, 160}).gameObject().AddComponent<Toggle>();
   UiImage& check = MakePanel(toggle.gameObject(), "Check", {10, 10}, {50, 50});
+  Text& label = MakeBox(check.gameObject(), "Label", {0, 0}, {40, 40}).gameObject().AddComponent<Text>();
   toggle.SetCheckGraphic(&check);
   std::vector<bool> changes;
   toggle.OnValueChanged().push_back([&](bool on) { changes.push_back(on); });
-  EXPECT_FALSE(check.Enabled());
+  EXPECT_FALSE(check.IsActiveAndEnabled());
+  EXPECT_FALSE(label.IsActiveAndEnabled()) << "the label goes with its check mark";
   Tap({430, 130});
   EXPECT_TRUE(toggle.IsOn());
-  EXPECT_TRUE(check.Enabled());
+  EXPECT_TRUE(check.IsActiveAndEnabled());
+  EXPECT_TRUE(label.IsActiveAndEnabled());
   Tap({430, 130});
   EXPECT_FALSE(toggle.IsOn());
+  EXPECT_FALSE(label.IsActiveAndEnabled());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PointerEventsTest, AToggleShowingItsOwnGraphicSwitchesOnlyThatGraphic) {
+  UiImage& face = MakePanel(*root, "Toggle", {400, 100}, {460, 160});
+  Toggle& toggle = face.gameObject().AddComponent<Toggle>();
+  toggle.SetCheckGraphic(&face);
+  EXPECT_FALSE(face.Enabled());
+  EXPECT_TRUE(toggle.IsActiveAndEnabled()) << "the toggle stays, to be switched on again";
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(face.Enabled());
 }
 
 }  // namespace

@@ -74,5 +74,14 @@ TEST_F(SliderTest, RangeWholeNumbersAndDirection) {
   EXPECT_FLOAT_EQ(slider->Value(), 8.0f) << "not interactable";
 }
 
+TEST_F(SliderTest, SettingTheSameValueAgainReportsNoSecondChange) {
+  slider->SetValue(0.4f);
+  slider->SetValue(0.4f);
+  EXPECT_EQ(values, (std::vector<float>{0.4f}));
+  slider->SetValue(3.0f);
+  slider->SetValue(7.0f);
+  EXPECT_EQ(values, (std::vector<float>{0.4f, 1.0f})) << "two values clamped to the same end are one change";
+}
+
 }  // namespace
 }  // namespace engine

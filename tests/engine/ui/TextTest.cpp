@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(FontTest, TheAtlasKeepsGlyphsInPlaceWhenItGrows) {
   const GlyphAtlas::Glyph again = *atlas.Find(*font, 24, font->GlyphIndex(U'A'));
   EXPECT_EQ(again.x, first.x);
   EXPECT_EQ(again.y, first.y);
-  EXPECT_EQ(atlas.Generation(), 0u);
+  EXPECT_EQ(atlas.PageCount(), 1) << "grown, not started over";
   atlas.Flush();
   const Image& pixels = atlas.GetTexture().GetImage();
   EXPECT_EQ(pixels.Width(), atlas.Size());
@@ -95,6 +96,71 @@ TEST_F(FontTest, TheAtlasKeepsGlyphsInPlaceWhenItGrows) {
     for (int x = again.x; x < again.x + again.width; ++x) coverage += pixels.Pixel(x, y).a;
   }
   EXPECT_GT(coverage, 10) << "the glyph's pixels are in the texture";
+}
+
+// Coverage of a glyph's pixels in its page's texture, as last flushed.
+float CoverageOf(const GlyphAtlas& atlas, const GlyphAtlas::Glyph& glyph) {
+  const Image& pixels = atlas.PageTexture(glyph.page).GetImage();
+  float coverage = 0;
+  for (int y = glyph.y; y < glyph.y + glyph.height; ++y) {
+    for (int x = glyph.x; x < glyph.x + glyph.width; ++x) coverage += pixels.Pixel(x, y).a;
+  }
+  return coverage;
+}
+
+// Pages of 64 pixels at most hold a handful of 24 px glyphs each: the Cyrillic alphabet alone
+// needs several, as a real frame with many sizes and scripts would overflow the largest page.
+TEST_F(FontTest, AFrameNeedingMoreGlyphsThanAPageHoldsKeepsEveryOneAndTheNextFrameRedoesNothing) {
+  GlyphAtlas atlas(64, 64);
+  std::vector<int> cyrillic;
+  for (char32_t c = U'А'; c <= U'я'; ++c) cyrillic.push_back(font->GlyphIndex(c));
+  std::vector<int> latin;
+  for (char32_t c = U'A'; c <= U'Z'; ++c) latin.push_back(font->GlyphIndex(c));
+  const auto frame = [&](const std::vector<int>& glyphs) {
+    atlas.BeginFrame();
+    std::vector<GlyphAtlas::Glyph> placed;
+    for (int g : glyphs) {
+      const GlyphAtlas::Glyph* glyph = atlas.Find(*font, 24, g);
+      if (glyph == nullptr) {
+        ADD_FAILURE() << "glyph " << g << " was not placed";
+        return placed;
+      }
+      placed.push_back(*glyph);
+    }
+    atlas.Flush();
+    return placed;
+  };
+  const auto expectAllShown = [&](const std::vector<int>& glyphs, const std::vector<GlyphAtlas::Glyph>& placed) {
+    ASSERT_EQ(placed.size(), glyphs.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const GlyphAtlas::Glyph* now = atlas.Find(*font, 24, glyphs[i]);
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(now->page, placed[i].page) << "glyph " << i << " stayed where the frame drew it";
+      EXPECT_EQ(now->x, placed[i].x);
+      EXPECT_EQ(now->y, placed[i].y);
+      EXPECT_GT(CoverageOf(atlas, placed[i]), 10) << "glyph " << i << " is not blank";
+    }
+  };
+
+  const std::vector<GlyphAtlas::Glyph> first = frame(cyrillic);
+  EXPECT_GT(atlas.PageCount(), 1) << "the frame needed more than one page";
+  expectAllShown(cyrillic, first);
+
+  const int pages = atlas.PageCount();
+  std::vector<std::uint32_t> versions;
+  for (int p = 0; p < pages; ++p) versions.push_back(atlas.PageTexture(p).Version());
+  const unsigned layoutVersion = atlas.Version();
+  const std::vector<GlyphAtlas::Glyph> again = frame(cyrillic);
+  expectAllShown(cyrillic, again);
+  EXPECT_EQ(atlas.PageCount(), pages);
+  EXPECT_EQ(atlas.Version(), layoutVersion) << "nothing moved";
+  for (int p = 0; p < pages; ++p) EXPECT_EQ(atlas.PageTexture(p).Version(), versions[p]) << "page " << p << " not redone";
+
+  // Another frame's glyphs take the pages this frame does not use, rather than new ones.
+  const std::vector<GlyphAtlas::Glyph> other = frame(latin);
+  expectAllShown(latin, other);
+  EXPECT_EQ(atlas.PageCount(), pages);
+  EXPECT_NEAR(atlas.WhiteUv().min.x * 64, 2, 1e-4) << "the white block stays in its place";
 }
 
 class TextComponentTest : public test_ui::UiFixture {};

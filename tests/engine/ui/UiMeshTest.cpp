@@ -86,6 +86,48 @@ TEST_F(UiMeshTest, RadialFillSweepsClockwiseFromTheTop) {
   EXPECT_EQ(quarter, (Rect{{200, 200}, {300, 300}})) << "the top right quarter comes first";
 }
 
+TEST_F(UiMeshTest, HalfTurnFillSweepsAGaugeAboutItsOriginEdge) {
+  // Twice as wide as high, so the swept area grows with the angle at the quarters.
+  UiImage& gauge = MakePanel(*root, "Gauge", {100, 100}, {300, 200});
+  gauge.SetType(ImageType::Filled);
+  gauge.SetFillMethod(FillMethod::Radial180);
+  gauge.SetFillOrigin(FillOrigin::Bottom);
+  for (float amount : {0.25f, 0.5f, 0.75f}) {
+    gauge.SetFillAmount(amount);
+    const UiMeshBuilder& mesh = Build();
+    EXPECT_NEAR(Area(mesh), amount * 200 * 100, 1.0f) << amount;
+    EXPECT_GE(Bounds(mesh).min.y, 100 - 1e-3f);
+    EXPECT_LE(Bounds(mesh).max.y, 200 + 1e-3f);
+  }
+  const auto expectNear = [](const Rect& a, const Rect& b) {
+    EXPECT_NEAR(a.min.x, b.min.x, 1e-3f);
+    EXPECT_NEAR(a.min.y, b.min.y, 1e-3f);
+    EXPECT_NEAR(a.max.x, b.max.x, 1e-3f);
+    EXPECT_NEAR(a.max.y, b.max.y, 1e-3f);
+  };
+  gauge.SetFillAmount(0.5f);
+  SCOPED_TRACE("from the left up to the top");
+  expectNear(Bounds(Build()), {{100, 100}, {200, 200}});
+
+  struct Origin {
+    FillOrigin origin;
+    Rect half;  // the first half of the sweep
+  };
+  UiImage& dial = MakePanel(*root, "Dial", {400, 100}, {600, 300});
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial180);
+  dial.SetFillAmount(0.5f);
+  gauge.gameObject().SetActive(false);
+  for (const Origin& o : {Origin{FillOrigin::Left, {{400, 200}, {600, 300}}},
+                          Origin{FillOrigin::Top, {{500, 100}, {600, 300}}},
+                          Origin{FillOrigin::Right, {{400, 100}, {600, 200}}}}) {
+    dial.SetFillOrigin(o.origin);
+    const UiMeshBuilder& mesh = Build();
+    expectNear(Bounds(mesh), o.half);
+    EXPECT_NEAR(Area(mesh), 0.5f * 200 * 200, 1.0f) << "half the rectangle";
+  }
+}
+
 TEST_F(UiMeshTest, SlicedSpritesKeepTheirBorders) {
   Texture texture(Image(30, 30, {1, 1, 1, 1}));
   UiImage& button = MakePanel(*root, "Button", {100, 100}, {300, 160});

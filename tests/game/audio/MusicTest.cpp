@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/audio/BGMusic.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/BackgroundSound.h"
@@ -124,6 +127,36 @@ TEST_F(MusicTest, BGMusicLoopsOneSourcePerNameAndReusesStoppedOnes) {
   for (engine::AudioSource* source : sources()) EXPECT_FALSE(source->IsPlaying());
   layers.Play("Drums");
   EXPECT_EQ(sources().size(), 2u);
+}
+
+// Nothing in code calls the layers: authored callbacks do, by name.
+TEST_F(MusicTest, AuthoredCallbacksPlayStopAndClearTheLayers) {
+  const auto button = [](const char* name, const char* calls) {
+    return std::string(R"({"name": ")") + name + R"(", "components": [{"class": "Button", "fields": {"onClick": [)" +
+           calls + "]}}]}";
+  };
+  stage.LoadScene(SoundStage::SystemObject() + R"(, {"name": "Layers", "components": [{"class": "BGMusic", "id": "layers"}]},)" +
+                  button("Start", R"({"target": "layers", "method": "Play", "argument": "Drums"},
+                                     {"target": "layers", "method": "Play", "argument": "Bass"})") +
+                  "," + button("Stop", R"({"target": "layers", "method": "Stop", "argument": "Drums"})") + "," +
+                  button("Clear", R"({"target": "layers", "method": "ClearSounds"})"));
+  const auto click = [&](const char* name) {
+    stage.world().ActiveScene().Find(name)->GetComponent<engine::Button>()->OnPointerClick(engine::PointerEventData{});
+  };
+  const auto playing = [&] {
+    std::vector<std::string> names;
+    for (engine::AudioSource* source : game::BGMusic::Instance()->gameObject().GetComponents<engine::AudioSource>()) {
+      if (source->IsPlaying()) names.push_back(source->Clip()->Name());
+    }
+    return names;
+  };
+
+  click("Start");
+  EXPECT_EQ(playing(), (std::vector<std::string>{"Drums", "Bass"}));
+  click("Stop");
+  EXPECT_EQ(playing(), (std::vector<std::string>{"Bass"}));
+  click("Clear");
+  EXPECT_TRUE(playing().empty());
 }
 
 }  // namespace

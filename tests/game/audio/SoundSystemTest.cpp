@@ -194,4 +194,22 @@ TEST_F(SoundSystemTest, StoredSwitchCountsAsOnOnlyWhenExactlyOne) {
   EXPECT_TRUE(SoundSystem::SoundEnabledPersistent());
 }
 
+TEST_F(SoundSystemTest, BothStoredSwitchesWriteOneOrZeroAndReadBack) {
+  struct Switch {
+    const char* key;
+    bool (*get)();
+    void (*set)(bool);
+  };
+  for (const Switch& s : {Switch{"Sound_Enabled", &SoundSystem::SoundEnabledPersistent, &SoundSystem::SetSoundEnabledPersistent},
+                          Switch{"Music_Enabled", &SoundSystem::MusicEnabledPersistent, &SoundSystem::SetMusicEnabledPersistent}}) {
+    SCOPED_TRACE(s.key);
+    s.set(false);
+    EXPECT_EQ(stage.store().GetInt(s.key, -1), 0);
+    EXPECT_FALSE(s.get());
+    s.set(true);
+    EXPECT_EQ(stage.store().GetInt(s.key, -1), 1);
+    EXPECT_TRUE(s.get());
+  }
+}
+
 }  // namespace

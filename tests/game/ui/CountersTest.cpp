@@ -81,6 +81,16 @@ TEST_F(Counters, DigitalCounterTrimsLeadingZerosDownToPrefixAndPostfix) {
   EXPECT_EQ(text->GetText(), "x-000007 coins") << "a sign keeps the zeros behind it";
 }
 
+TEST_F(Counters, AnInstantUpdateSettlesTheCountAndTheNextUpdateCountsOnFromIt) {
+  game::DigitalCounter& counter = Counter(R"(, "_format": "0")");
+  counter.UpdateValue(10);
+  EXPECT_THAT(Shown(2), ::testing::ElementsAre("1", "2"));
+  counter.UpdateValueInstantly(50);
+  EXPECT_THAT(Shown(3), ::testing::ElementsAre("50", "50", "50")) << "the running count stops there";
+  counter.UpdateValue(52);
+  EXPECT_THAT(Shown(4), ::testing::ElementsAre("51", "52", "52", "52"));
+}
+
 TEST_F(Counters, EachUpdateCountsWithARoutineOfItsOwn) {
   game::DigitalCounter& counter = Counter(R"(, "_step": 2, "_format": "0")");
   counter.UpdateValue(7);

@@ -85,14 +85,20 @@ TEST_F(Popups, ClosingTheTopPopupRemovesOnlyItsBackgroundAndRestoresThePreviousO
   EXPECT_EQ(screen.CurrentPopupsP().size(), 1u);
   EXPECT_EQ(screen.CurrentPopupsP().back().Get(), &first);
   EXPECT_EQ(screen.CurrentPanelsP().size(), 1u);
-  EXPECT_EQ(BaseScreen::CurrentBackground(), &firstBackground);
+  EXPECT_EQ(BaseScreen::CurrentBackground(), &secondBackground)
+      << "still the background created last, while it fades";
   EXPECT_FALSE(secondBackground.CanvasGroup()->BlocksRaycasts())
       << "a leaving background takes no taps";
 
   stage.StepSeconds(0.5);
   EXPECT_FALSE(leaving) << "the closed popup's background faded out and went";
+  EXPECT_EQ(BaseScreen::CurrentBackground(), nullptr)
+      << "the popup below does not get its background back as the current one";
+  Open("Second");
+  EXPECT_EQ(BaseScreen::CurrentBackground(), &Background(1));
   EXPECT_FLOAT_EQ(firstBackground.CanvasGroup()->Alpha(), dimmed);
-  EXPECT_THAT(ChildNames(), ::testing::ElementsAre("Background (Clone)", "First (Clone)"));
+  EXPECT_THAT(ChildNames(), ::testing::ElementsAre("Background (Clone)", "First (Clone)",
+                                                   "Background (Clone)", "Second (Clone)"));
 }
 
 TEST_F(Popups, CloseTwiceClosesOnceWhileCloseMuteAndFastClosePopEachTime) {

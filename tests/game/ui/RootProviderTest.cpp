@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
                      0.0}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A provider added without references finds them under the object it is added to.
+TEST(RootProviderReset, FillsTheReferencesFromTheParentsChildren) {
+  for (const char* kind : {"CanvasGroupRoot", "AnimatorRoot", "TransformRoot"}) {
+    SCOPED_TRACE(kind);
+    gametest::UiStage stage;
+    const std::string provider = std::string(R"({"class": ")") + kind + R"("})";
+    engine::GameObject& holder = stage.Spawn("UI/Holder", HolderJson({kind, provider.c_str(), 0}));
+    game::RootProvider& root = *holder.GetComponent<RootHolder>()->root;
+    engine::GameObject& body = *holder.Find("Body");
+    root.Reset(holder);
+    EXPECT_EQ(root.Root(), &body);
+    int shown = 0;
+    root.Enable([&] { ++shown; });
+    stage.StepSeconds(1.0);
+    EXPECT_TRUE(body.ActiveSelf());
+    EXPECT_EQ(shown, 1);
+    root.Disable();
+    stage.StepSeconds(1.0);
+    EXPECT_FALSE(body.ActiveSelf());
+    EXPECT_TRUE(holder.ActiveSelf()) << "the holder itself is never the root";
+  }
+}
+
 struct RootFixture : ::testing::Test {
   gametest::UiStage stage;
   engine::GameObject& Holder(const std::string& root) {

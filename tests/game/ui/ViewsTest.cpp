@@ -95,6 +95,13 @@ TEST_F(Views, ImageFillViewHidesWhenFullWithoutItsValueChangedCallbacks) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(Views, SemicircleFillViewSweepsHalfATurnWithTheWholeValue) {
+  game::FloatView& view = Float("SemicircleFillView", R"(, "FillingImage": "image")");
+  EXPECT_EQ(object->GetComponent<engine::UiImage>()->GetFillMethod(), engine::FillMethod::Radial180);
+  view.SetValue(0.5f);
+  EXPECT_FLOAT_EQ(Fill(), 0.5f) << "half the value is half its own sweep, a quarter turn";
+}
+
 TEST_F(Views, TweenImageFillViewHidesOnlyWhenItsTweenCompletesAndANewValueCancelsTheOld) {
   auto& view = Make<game::TweenImageFillView>("TweenImageFillView",
                                               R"(, "FillingImage": "image", "_duration": 0.3)");

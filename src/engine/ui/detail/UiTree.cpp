@@ -91,7 +91,8 @@ void UiTree::Place(Node& node, int parent) const {
   }
   node.screenRect = node.toScreen.Apply(node.localRect);
   node.childrenClipped = node.clipped || node.mask;
-  node.childClip = node.mask ? (node.clipped ? node.clip.Intersect(node.screenRect) : node.screenRect) : node.clip;
+  const Rect masked = node.Covered();
+  node.childClip = node.mask ? (node.clipped ? node.clip.Intersect(masked) : masked) : node.clip;
   if (node.selectable) node.selectable->SetAllowedByGroups(node.interactable);
 }
 
@@ -99,7 +100,7 @@ GameObject* UiTree::Raycast(glm::vec2 p) const {
   for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it) {
     const Node& node = *it;
     if (node.excluded || !node.graphic || !node.graphic->RaycastTarget() || !node.blocksRaycasts) continue;
-    if (node.screenRect.Contains(p) && (!node.clipped || node.clip.Contains(p))) return node.object;
+    if (node.Covered().Contains(p) && (!node.clipped || node.clip.Contains(p))) return node.object;
   }
   return nullptr;
 }

@@ -61,6 +61,10 @@ class UiTree {
     Rect clip;  // framebuffer pixels
     bool childrenClipped = false;
     Rect childClip;
+
+    // The screen area taken for taps and masking. A rectangle of negative size covers nothing,
+    // though its screen image, corners sorted, is a real rectangle.
+    Rect Covered() const { return localRect.Empty() ? Rect{} : screenRect; }
   };
 
   void Visit(GameObject& object, int parent);

@@ -20,6 +20,7 @@ void Popup::StateEvents::DeclareFields(engine::FieldList<StateEvents>& fields) {
 void Popup::DeclareFields(engine::FieldList<Popup>& fields) {
   fields.Add("_root", &Popup::_root)
       .Add("Callbacks", &Popup::_callbacks)
+      .Add("_isTempOpen", &Popup::_isTempOpen)
       .Method("Close", &Popup::Close)
       .Method("CloseMute", &Popup::CloseMute)
       .Method("FastClose", &Popup::FastClose);

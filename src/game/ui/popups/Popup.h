@@ -62,6 +62,8 @@ class Popup : public engine::Component {
   StateEvents _callbacks;
   engine::Handle<BaseScreen> _parentScreen;
   bool _isClosed = false;
+  // Authored for popups opened for a while only; nothing reads it yet.
+  bool _isTempOpen = false;
 };
 
 }  // namespace game

@@ -40,4 +40,11 @@ void AnimatorRoot::DisableInternal(Completion onComplete) {
       });
 }
 
+// The animator and its trigger usually sit on the parent, animating the sub-root below it.
+void AnimatorRoot::Reset(engine::GameObject& parent) {
+  _subRoot = FirstChild(parent);
+  _animator = parent.GetComponentInChildren<engine::Animator>(true);
+  _triggerProvider = parent.GetComponentInChildren<TriggerProvider>(true);
+}
+
 }  // namespace game

@@ -29,6 +29,7 @@ class AnimatorRoot final : public RootProvider {
   bool IsActive() const override;
   engine::GameObject* Root() const override { return _subRoot; }
   void DisableInstantly() override;
+  void Reset(engine::GameObject& parent) override;
 
  protected:
   void EnableInternal(Completion onComplete) override;

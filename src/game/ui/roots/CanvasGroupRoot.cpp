@@ -54,4 +54,14 @@ void CanvasGroupRoot::DisableInternal(Completion onComplete) {
       });
 }
 
+void CanvasGroupRoot::Reset(engine::GameObject& parent) {
+  // The group hidden is under the parent, never the parent itself, which would hide its owner.
+  for (const auto& child : parent.Children()) {
+    if (auto* group = child->GetComponentInChildren<engine::CanvasGroup>(true)) {
+      _canvasGroup = group;
+      return;
+    }
+  }
+}
+
 }  // namespace game

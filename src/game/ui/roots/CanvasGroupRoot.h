@@ -19,6 +19,7 @@ class CanvasGroupRoot final : public RootProvider {
   bool IsActive() const override;
   engine::GameObject* Root() const override;
   void DisableInstantly() override;
+  void Reset(engine::GameObject& parent) override;
   /// Fully visible and active at once.
   void EnableInstantly();
 

@@ -1,6 +1,7 @@
 #include "game/ui/roots/RootProvider.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ void RootProvider::ForceEnable() { EnableInternal({}); }
 
 void RootProvider::Disable(Completion onComplete) {
   if (IsActive()) DisableInternal(std::move(onComplete));
+}
+
+engine::GameObject* RootProvider::FirstChild(const engine::GameObject& parent) {
+  return parent.Children().empty() ? nullptr : parent.Children().front().get();
 }
 
 }  // namespace game

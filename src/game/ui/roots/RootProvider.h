@@ -22,6 +22,9 @@ class RootProvider {
   /// The object shown and hidden.
   virtual engine::GameObject* Root() const = 0;
   virtual void DisableInstantly() = 0;
+  /// Fills the references from `parent`'s children, as a designer's first guess when adding
+  /// the provider under that object.
+  virtual void Reset(engine::GameObject& parent) = 0;
 
   void Enable(Completion onComplete = {});
   /// Runs the show animation whatever the state, without a completion.
@@ -31,6 +34,9 @@ class RootProvider {
  protected:
   virtual void EnableInternal(Completion onComplete) = 0;
   virtual void DisableInternal(Completion onComplete) = 0;
+
+  /// The root a reset picks: the parent's first child, if it has one.
+  static engine::GameObject* FirstChild(const engine::GameObject& parent);
 };
 
 }  // namespace game

@@ -32,4 +32,6 @@ void TransformRoot::Switch(bool active, TransformTweener* effect) {
   if (effect) effect->Apply(_root->transform());
 }
 
+void TransformRoot::Reset(engine::GameObject& parent) { _root = FirstChild(parent); }
+
 }  // namespace game

@@ -18,6 +18,7 @@ class TransformRoot final : public RootProvider {
   bool IsActive() const override;
   engine::GameObject* Root() const override { return _root; }
   void DisableInstantly() override;
+  void Reset(engine::GameObject& parent) override;
 
  protected:
   void EnableInternal(Completion onComplete) override;

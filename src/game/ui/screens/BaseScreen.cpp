@@ -108,8 +108,6 @@ PopupBackground* BaseScreen::PopStacks() {
   if (_currentPanelsP.empty()) return nullptr;
   PopupBackground* background = _currentPanelsP.back().Get();
   _currentPanelsP.pop_back();
-  // The popup below gets its background back as the current one.
-  _currentBackground = _currentPanelsP.empty() ? nullptr : _currentPanelsP.back().Get();
   return background;
 }
 

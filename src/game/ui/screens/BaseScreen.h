@@ -67,7 +67,8 @@ class BaseScreen : public engine::Component {
   const std::vector<engine::Handle<PopupBackground>>& CurrentPanelsP() const {
     return _currentPanelsP;
   }
-  /// The background on top of the last screen that opened or closed a popup; null when none.
+  /// The background created last, by any screen, while it exists: closing a popup does not
+  /// give the one below its background back.
   static PopupBackground* CurrentBackground();
 
  private:

@@ -7,10 +7,9 @@ namespace game {
 
 SE_CLASS(SemicircleFillView, CircleFillView);
 
-// UI images have no half-circle fill: half of the full sweep stands in for it (the right half,
-// clockwise from the top).
-void SemicircleFillView::InternalSetValue(float value) {
-  FillingImage->SetFillAmount(value * 0.5f);
+void SemicircleFillView::Prepare() {
+  CircleFillView::Prepare();
+  FillingImage->SetFillMethod(engine::FillMethod::Radial180);
 }
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 namespace game {
 
-/// An image fill view that sweeps round half a circle.
+/// An image fill view that sweeps round half a circle (about the image's fill origin edge).
 class SemicircleFillView final : public CircleFillView {
  protected:
-  void InternalSetValue(float value) override;
+  void Prepare() override;
 };
 
 }  // namespace game

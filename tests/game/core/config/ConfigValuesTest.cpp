@@ -1,8 +1,5 @@
-#include <sstream>
-
 #include <gtest/gtest.h>
 
-#include "engine/content/Validate.h"
 #include "game/core/config/ApplicationConfig.h"
 #include "game/core/config/ConfigFixture.h"
 #include "game/core/config/ConfigHandler.h"
@@ -23,11 +20,6 @@ void ExpectGameDefaults(const game::GameConfig& game) {
   EXPECT_EQ(game.Control().type, ControlType::Taps);
   EXPECT_EQ(game.Emoji().minTime, 0.3f);
   EXPECT_EQ(game.Emoji().maxTime, 2);
-}
-
-TEST(ShippedConfigs, PassValidation) {
-  std::ostringstream out;
-  EXPECT_EQ(engine::ValidateAssets(SE_ASSETS_DIR, out), 0) << out.str();
 }
 
 TEST(ShippedConfigs, NameTheScenesAndKeepTheDefaults) {

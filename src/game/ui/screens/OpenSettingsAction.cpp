@@ -1,4 +1,4 @@
-#include "game/core/actions/OpenSettingsAction.h"
+#include "game/ui/screens/OpenSettingsAction.h"
 
 #include "engine/content/ClassRegistry.h"
 #include "game/core/actions/Required.h"

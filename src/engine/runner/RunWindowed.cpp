@@ -1,4 +1,4 @@
-#include "engine/render/RunWindowed.h"
+#include "engine/runner/RunWindowed.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "app/demo/SoundSwitch.h"
+#include "game/ui/SoundSwitch.h"
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -6,7 +6,7 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/audio/SoundSystem.h"
 
-namespace app {
+namespace game {
 
 SE_CLASS(SoundSwitch, engine::Component);
 
@@ -15,8 +15,8 @@ void SoundSwitch::DeclareFields(engine::FieldList<SoundSwitch>&) {}
 void SoundSwitch::Awake() {
   auto* toggle = gameObject().GetComponent<engine::Toggle>();
   if (!toggle) return;
-  toggle->SetIsOn(game::SoundSystem::SoundEnabledPersistent());
-  toggle->OnValueChanged().push_back([](bool on) { game::SoundPlayer::SetSoundEnabled(on); });
+  toggle->SetIsOn(SoundSystem::SoundEnabledPersistent());
+  toggle->OnValueChanged().push_back([](bool on) { SoundPlayer::SetSoundEnabled(on); });
 }
 
-}  // namespace app
+}  // namespace game

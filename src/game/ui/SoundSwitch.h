@@ -3,10 +3,10 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 
-namespace app {
+namespace game {
 
-/// Binds the toggle on its object to the saved sound switch: shows the saved
-/// state and saves every change.
+/// Binds the toggle on its object to the saved sound switch: shows the saved state and saves
+/// every change through the sound player.
 class SoundSwitch final : public engine::Component {
  public:
   static void DeclareFields(engine::FieldList<SoundSwitch>& fields);
@@ -15,4 +15,4 @@ class SoundSwitch final : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/core/actions/PlaySoundAction.h"
+#include "game/audio/PlaySoundAction.h"
 
 #include "engine/content/ClassRegistry.h"
 #include "game/audio/SoundPlayer.h"
