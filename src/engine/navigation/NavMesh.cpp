@@ -120,7 +120,7 @@ struct NavMesh::Impl {
     return far <= kFarthestQueried ? point : glm::vec3(center + offset * (kFarthestQueried / far));
   }
 
-  // Detour visits every tile cell a query box covers, a million squared for a
+  // Detour visits every tile cell a query box covers, billions of them for a
   // box a million units wide, so the box is first cut to the mesh's bounds,
   // which keeps every polygon it held.
   std::optional<Nearest> NearestInBox(glm::vec3 point, glm::vec3 halfExtents) const {

@@ -128,7 +128,7 @@ ContactTracker::Contact* ContactTracker::Find(const Key& key) {
   return it != _current.end() && it->key == key ? &*it : nullptr;
 }
 
-void ContactTracker::Notify(Collider& receiving, Collider& other, int side, Event& event) {
+void ContactTracker::Notify(Collider& receiving, Collider& other, int side, const Event& event) {
   std::array<ContactPoint, kMaxPointsPerPair> points;
   for (std::uint32_t k = 0; k < event.pointCount; ++k) {
     points[k] = _points[event.firstPoint + k];

@@ -79,7 +79,7 @@ class ContactTracker {
   // Tells the receivers of `receiving` (on `side` of the pair) about `other`,
   // unless the event is cancelled or `receiving` left meanwhile. Points are
   // stored as the pair's low collider sees them.
-  void Notify(Collider& receiving, Collider& other, int side, Event& event);
+  void Notify(Collider& receiving, Collider& other, int side, const Event& event);
   Contact* Find(const Key& key);
 
   std::vector<Sighting> _sightings;
