@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -87,5 +89,33 @@ void BM_PathQueries(benchmark::State& state) {
       static_cast<double>(corners) / static_cast<double>(state.iterations() * kQueries);
 }
 BENCHMARK(BM_PathQueries)->Unit(benchmark::kMillisecond);
+
+// 1,000 paths from points of the road's mesh towards targets far off it, in
+// seeded random directions, from 1 km up to the largest float away.
+void BM_PathQueriesToFarTargets(benchmark::State& state) {
+  const engine::NavMesh mesh(RoadLevel(), engine::NavMeshBuildSettings{});
+  std::mt19937 rng(13);
+  const float distances[] = {1e3f, 1e6f, 1e12f, FLT_MAX};
+  std::vector<glm::vec3> starts;
+  std::vector<glm::vec3> targets;
+  for (int i = 0; i < kQueries; ++i) {
+    const glm::vec3 p(Uniform(rng, -kWidth / 2, kWidth / 2), 0, Uniform(rng, -kLength / 2, kLength / 2));
+    starts.push_back(*mesh.SamplePosition(p));
+    const float angle = Uniform(rng, 0, 6.2831853f);
+    const float far = distances[i % 4];
+    targets.emplace_back(far * std::cos(angle), Uniform(rng, -1, 1), far * std::sin(angle));
+  }
+  engine::NavMeshPath path;
+  std::size_t corners = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      mesh.CalculatePath(starts[i], targets[i], path);
+      corners += path.Corners().size();
+    }
+  }
+  benchmark::DoNotOptimize(corners);
+  state.SetItemsProcessed(state.iterations() * kQueries);
+}
+BENCHMARK(BM_PathQueriesToFarTargets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

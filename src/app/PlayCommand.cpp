@@ -19,6 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
+#include "game/core/config/App.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,11 @@ int PlayCommand::RunWindowed() const {
   engine::SystemClock clock;
   engine::World world(clock);
   world.Service<engine::Audio>().OpenDevice();
+  try {
+    game::App::Init(world);
+  } catch (const std::runtime_error& e) {
+    spdlog::warn("{}; keeping the default frame rate", e.what());
+  }
   LoadScene(world, _scene);
   engine::RunOptions options;
   options.window.title = "Squad Escort";

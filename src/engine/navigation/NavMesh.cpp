@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <DetourNavMeshQuery.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,6 +25,11 @@ namespace {
 // The first nearest-point search box; most samples are close to the mesh.
 constexpr float kFirstSearchReach = 1.0f;
 constexpr float kSearchGrowth = 4.0f;
+// Detour's closest-point search works in float and never ends once squared
+// distances overflow, so a point farther off than this is first moved in along
+// its direction from the mesh; that far out, the nearest point hardly depends
+// on how far.
+constexpr double kFarthestQueried = 1e6;
 // A search visits each polygon of a one-tile mesh at most once. Detour's node
 // pool indexes nodes with 16 bits and hashes them into a quarter as many
 // buckets, which must not round down to none.
@@ -34,8 +41,14 @@ static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "corners are read as Detou
 struct Nearest {
   dtPolyRef polygon = 0;
   glm::vec3 point{0.0f};
-  float distanceSquared = FLT_MAX;
+  // In double: a point a million units off (or at the largest float) still
+  // tells the polygons along the mesh's edge apart, and its square stays finite.
+  double distanceSquared = std::numeric_limits<double>::infinity();
 };
+
+bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+float Largest(glm::vec3 v) { return std::max({v.x, v.y, v.z}); }
 
 // Detour's own nearest-polygon test discounts height by the climb; this one
 // takes the plain distance to each polygon's closest point, first one winning ties.
@@ -49,8 +62,8 @@ class NearestPolygonQuery final : public dtPolyQuery {
       if (dtStatusFailed(_query.closestPointOnPoly(refs[i], glm::value_ptr(_point), glm::value_ptr(closest), nullptr))) {
         continue;
       }
-      const glm::vec3 offset = closest - _point;
-      const float distanceSquared = glm::dot(offset, offset);
+      const glm::dvec3 offset = glm::dvec3(closest) - glm::dvec3(_point);
+      const double distanceSquared = glm::dot(offset, offset);
       if (distanceSquared < _best.distanceSquared) _best = {refs[i], closest, distanceSquared};
     }
   }
@@ -100,23 +113,41 @@ struct NavMesh::Impl {
     cornerPolygons.resize(polygons.size() + 2);
   }
 
+  glm::vec3 WithinReach(glm::vec3 point) const {
+    const glm::dvec3 center = 0.5 * (glm::dvec3(boundsMin) + glm::dvec3(boundsMax));
+    const glm::dvec3 offset = glm::dvec3(point) - center;
+    const double far = std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)});
+    return far <= kFarthestQueried ? point : glm::vec3(center + offset * (kFarthestQueried / far));
+  }
+
+  // Detour visits every tile cell a query box covers, billions of them for a
+  // box a million units wide, so the box is first cut to the mesh's bounds,
+  // which keeps every polygon it held.
   std::optional<Nearest> NearestInBox(glm::vec3 point, glm::vec3 halfExtents) const {
-    NearestPolygonQuery nearest(query, point);
-    query.queryPolygons(glm::value_ptr(point), glm::value_ptr(halfExtents), &filter, &nearest);
+    if (!IsFinite(point) || glm::any(glm::isnan(halfExtents))) return std::nullopt;
+    const glm::vec3 low = glm::max(point - halfExtents, boundsMin);
+    const glm::vec3 high = glm::min(point + halfExtents, boundsMax);
+    if (glm::any(glm::greaterThan(low, high))) return std::nullopt;
+    const glm::vec3 center = 0.5f * (low + high);
+    const glm::vec3 extents = 0.5f * (high - low);
+    NearestPolygonQuery nearest(query, WithinReach(point));
+    query.queryPolygons(glm::value_ptr(center), glm::value_ptr(extents), &filter, &nearest);
     return nearest.Result();
   }
 
-  // Grows a cube around the point until it holds a polygon. A polygon nearer
-  // than the one found lies within the found distance, so one last search
-  // that wide settles it.
-  std::optional<Nearest> NearestAnywhere(glm::vec3 point) const {
-    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return std::nullopt;
-    const glm::vec3 far = glm::max(glm::abs(point - boundsMin), glm::abs(point - boundsMax));
-    const float wholeMesh = std::max({far.x, far.y, far.z});
-    for (float reach = kFirstSearchReach;; reach = std::min(reach * kSearchGrowth, wholeMesh)) {
+  // Grows a cube around the point, from where it first meets the mesh's
+  // bounds, until it holds a polygon. A polygon nearer than the one found lies
+  // within the found distance, so one last search that wide settles it.
+  std::optional<Nearest> NearestAnywhere(glm::vec3 farPoint) const {
+    if (!IsFinite(farPoint)) return std::nullopt;
+    const glm::vec3 point = WithinReach(farPoint);
+    const float outside = Largest(glm::max(glm::max(boundsMin - point, point - boundsMax), glm::vec3(0.0f)));
+    const float wholeMesh = Largest(glm::max(glm::abs(point - boundsMin), glm::abs(point - boundsMax)));
+    for (float reach = std::max(kFirstSearchReach, outside);; reach = std::min(reach * kSearchGrowth, wholeMesh)) {
       if (auto found = NearestInBox(point, glm::vec3(reach))) {
-        const float distance = std::sqrt(found->distanceSquared);
-        return distance <= reach ? found : NearestInBox(point, glm::vec3(distance * 1.001f));
+        const double distance = std::sqrt(found->distanceSquared);
+        if (distance <= reach) return found;
+        return NearestInBox(point, glm::vec3(static_cast<float>(std::min(distance * 1.001, double{FLT_MAX}))));
       }
       if (reach >= wholeMesh) return std::nullopt;
     }

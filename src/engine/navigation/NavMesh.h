@@ -33,9 +33,11 @@ class NavMesh {
 
   /// The point of the mesh nearest to `point`, however far; empty only for a
   /// point that is not finite. Over a polygon the nearest point is the one
-  /// straight below or above.
+  /// straight below or above. From more than a million units off, the mesh
+  /// point furthest out in the point's direction.
   std::optional<glm::vec3> SamplePosition(glm::vec3 point) const;
-  /// The nearest mesh point inside the box of `halfExtents` around `point`.
+  /// The nearest mesh point inside the box of `halfExtents` around `point`;
+  /// empty for a box of negative or NaN size.
   std::optional<glm::vec3> SamplePosition(glm::vec3 point, glm::vec3 halfExtents) const;
 
   /// Plans from the mesh point nearest to `from` to the one nearest to `to`,

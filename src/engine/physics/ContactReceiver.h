@@ -16,6 +16,10 @@ struct Collision;
 ///          being a trigger or becomes one, or at once when the other
 ///          collider is disabled, destroyed or its object deactivated. A
 ///          collider that goes away tells its own object nothing more.
+/// Each receiver hears the stays and the exit of a contact only if it heard
+/// its enter: one added or enabled while two colliders already touch waits
+/// for their next contact, and a side whose enter was cut short (the other
+/// side left in its own enter hook) hears nothing of it.
 /// Trigger hooks are for pairs where at least one collider is a trigger,
 /// collision hooks for pairs of solid colliders. Two colliders report
 /// contacts only when at least one of them is attached to a Rigidbody; a

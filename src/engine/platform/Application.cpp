@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -37,9 +38,33 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+void SleepThread(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
 }  // namespace
 
-Application::Application(World&) : _launch(LaunchXdgOpen) {}
+Application::Application(World&) : _sleep(SleepThread), _launch(LaunchXdgOpen) {}
+
+void Application::SetPacing(const Clock& clock, Sleeper sleep) {
+  _pacingClock = &clock;
+  _sleep = std::move(sleep);
+  _nextFrameDue.reset();
+}
+
+void Application::WaitForNextFrame() {
+  if (_targetFrameRate <= 0) {
+    _nextFrameDue.reset();
+    return;
+  }
+  const double period = 1.0 / _targetFrameRate;
+  const double now = _pacingClock->Now();
+  if (!_nextFrameDue || now >= *_nextFrameDue + period) {
+    _nextFrameDue = now + period;
+    return;
+  }
+  if (now < *_nextFrameDue) _sleep(*_nextFrameDue - now);
+  // From the due time, not from waking: the rate holds however late the sleep ends.
+  *_nextFrameDue += period;
+}
 
 bool Application::IsWebUrl(std::string_view url) {
   const bool printable = std::all_of(url.begin(), url.end(), [](char c) {

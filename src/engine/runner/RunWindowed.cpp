@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/WindowInputSource.h"
+#include "engine/platform/Application.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -69,6 +70,7 @@ long long RunWindowed(World& world, const RunOptions& options) {
       Screenshot::Save(*context, options.screenshotPath);
     }
     context->Present();
+    if (window) world.Service<Application>().WaitForNextFrame();
   }
   return frame;
 }

@@ -13,7 +13,8 @@ struct RunOptions {
   /// Size, title, vsync and so on; with `offscreen` only the size counts.
   WindowOptions window;
   /// Draws into an offscreen EGL framebuffer of the window's size instead of
-  /// a window (no display needed); there is then no user input.
+  /// a window (no display needed); there is then no user input, and frames
+  /// follow each other as fast as they run.
   bool offscreen = false;
   /// Stops after this many frames; 0 runs until the window is closed (an
   /// offscreen run must have a limit).
@@ -30,7 +31,8 @@ struct RunOptions {
 };
 
 /// Opens a window (or offscreen target), attaches the world's Renderer to it
-/// and ticks the world until the window closes or maxFrames passed, optionally
+/// and ticks the world until the window closes or maxFrames passed, a window's
+/// frames paced to the world's Application target frame rate, optionally
 /// writing a screenshot. Returns the number of frames run. Throws
 /// std::runtime_error when no window or context can be had or the screenshot
 /// cannot be written. Everything it attached is detached again on return.

@@ -1,6 +1,8 @@
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <optional>
+#include <ostream>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -152,7 +154,71 @@ TEST(NavMeshSample, NotFinitePointHasNoNearest) {
   const NavMesh mesh = GroundWithBlock();
   EXPECT_FALSE(mesh.SamplePosition({std::nanf(""), 0, 0}).has_value());
   EXPECT_FALSE(mesh.SamplePosition({0, INFINITY, 0}).has_value());
+  EXPECT_FALSE(mesh.SamplePosition({-INFINITY, 0, 0}).has_value());
   EXPECT_EQ(mesh.CalculatePath({std::nanf(""), 0, 0}, {1, 0, 1}).Status(), NavMeshPathStatus::Invalid);
+  EXPECT_EQ(mesh.CalculatePath({1, 0, 1}, {0, 0, -INFINITY}).Status(), NavMeshPathStatus::Invalid);
+  EXPECT_EQ(mesh.CalculatePath({1, 0, 1}, {std::nanf(""), 0, 0}).Status(), NavMeshPathStatus::Invalid);
+}
+
+// Points far off the mesh, up to the largest floats: the answer is the mesh
+// point nearest to them, found as fast as for a point next to the mesh.
+struct FarCase {
+  const char* name;
+  glm::vec3 point;
+  glm::vec3 nearest;
+  // Where the point is as near to a whole edge or face (up to precision), the
+  // axes along it are not checked.
+  glm::bvec3 checked;
+};
+
+constexpr glm::bvec3 kAll{true, true, true};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class NavMeshFarPoint : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(NavMeshFarPoint, SamplesAndPlansTowardsTheNearestMeshPoint) {
+  const NavMesh mesh = GroundWithBlock();
+  const FarCase& c = GetParam();
+  auto expectNearest = [&](glm::vec3 found) {
+    const float tolerance[3] = {kEdgeTolerance, kHeightTolerance, kEdgeTolerance};
+    for (int axis = 0; axis < 3; ++axis) {
+      if (c.checked[axis]) {
+        EXPECT_NEAR(found[axis], c.nearest[axis], tolerance[axis]) << "axis " << axis;
+      }
+    }
+  };
+  const auto sampled = mesh.SamplePosition(c.point);
+  ASSERT_TRUE(sampled.has_value());
+  expectNearest(*sampled);
+
+  const auto toward = mesh.CalculatePath({-5, 0, 3}, c.point);
+  ASSERT_EQ(toward.Status(), NavMeshPathStatus::Complete);
+  expectNearest(toward.Corners().back());
+  const auto back = mesh.CalculatePath(c.point, {-5, 0, 3});
+  ASSERT_EQ(back.Status(), NavMeshPathStatus::Complete);
+  expectNearest(back.Corners().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, NavMeshFarPoint,
+    ::testing::Values(FarCase{"MillionAway", {1e6f, 0, 0}, {kOuterEdge, 0, 0}, kAll},
+                      FarCase{"MillionAwayDiagonally", {-1e6f, 5, 1e6f}, {-kOuterEdge, 0, kOuterEdge}, kAll},
+                      FarCase{"TenMillionAwayAslant", {2e7f, 0, -1e7f}, {kOuterEdge, 0, -kOuterEdge}, kAll},
+                      FarCase{"LargestFloat", {FLT_MAX, 0, 0}, {kOuterEdge, 0, 0}, {true, true, false}},
+                      FarCase{"LargestFloatsEverywhere", {-FLT_MAX, -FLT_MAX, FLT_MAX}, {-kOuterEdge, 0, kOuterEdge},
+                              kAll},
+                      FarCase{"LargestFloatStraightAbove", {3, FLT_MAX, -2}, {0, 0, 0}, {false, true, false}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(NavMeshSample, BoxesOfAnySizeAnswer) {
+  const NavMesh mesh = GroundWithBlock();
+  EXPECT_TRUE(mesh.SamplePosition({0, 0, 6}, glm::vec3(1e6f)).has_value());
+  EXPECT_TRUE(mesh.SamplePosition({1e6f, 0, 0}, glm::vec3(FLT_MAX)).has_value());
+  EXPECT_TRUE(mesh.SamplePosition({4, 0, 4}, glm::vec3(INFINITY)).has_value());
+  EXPECT_FALSE(mesh.SamplePosition({1e6f, 0, 0}, glm::vec3(1e5f)).has_value());
+  EXPECT_FALSE(mesh.SamplePosition({4, 0, 4}, glm::vec3(std::nanf(""))).has_value());
+  EXPECT_FALSE(mesh.SamplePosition({4, 0, 4}, glm::vec3(-1)).has_value());
 }
 
 struct ObstacleCase {

@@ -132,6 +132,67 @@ TEST(Rigidbody, AddedAfterItsColliderTakesItOver) {
   EXPECT_EQ(sphere.AttachedRigidbody(), nullptr);
 }
 
+struct ForceCase {
+  const char* name;
+  engine::ForceMode mode;
+  glm::vec3 atOnce;     // the change of velocity right after the call
+  glm::vec3 afterStep;  // and after the next physics step of 0.02 s
+};
+
+class AddForce : public ::testing::TestWithParam<ForceCase> {};
+
+// A 2 kg ball floating free is given (4, 0, -2) in each mode, then left alone a step.
+TEST_P(AddForce, ChangesTheVelocityAsItsModeSays) {
+  const ForceCase& c = GetParam();
+  for (bool frozenX : {false, true}) {
+    SCOPED_TRACE(frozenX ? "frozen along x" : "free");
+    PhysicsStage s;
+    GameObject& o = s.Object("ball", {0, 5, 0});
+    auto& body = o.AddComponent<Rigidbody>();
+    o.AddComponent<SphereCollider>();
+    body.SetMass(2.0f);
+    body.SetUseGravity(false);
+    if (frozenX) body.SetConstraints({RigidbodyConstraint::FreezePositionX});
+    const glm::vec3 start{1, 0, 0};
+    body.SetVelocity(start);
+    const glm::vec3 keep = frozenX ? glm::vec3(0, 1, 1) : glm::vec3(1);
+    const glm::vec3 base = start * keep;
+
+    body.AddForce({4, 0, -2}, c.mode);
+    glm::vec3 now = body.Velocity() - base;
+    EXPECT_NEAR(glm::distance(now, c.atOnce * keep), 0.0f, 1e-5f) << now.x << ", " << now.y << ", " << now.z;
+    s.Frame();
+    glm::vec3 stepped = body.Velocity() - base;
+    EXPECT_NEAR(glm::distance(stepped, c.afterStep * keep), 0.0f, 1e-5f)
+        << stepped.x << ", " << stepped.y << ", " << stepped.z;
+    s.Frame();  // a force lasts one step
+    EXPECT_NEAR(glm::distance(body.Velocity() - base, c.afterStep * keep), 0.0f, 1e-5f);
+  }
+}
+
+const ForceCase kForceCases[] = {
+    {"Force", engine::ForceMode::Force, {0, 0, 0}, {0.04f, 0, -0.02f}},  // F / m * dt
+    {"Acceleration", engine::ForceMode::Acceleration, {0, 0, 0}, {0.08f, 0, -0.04f}},  // a * dt
+    {"Impulse", engine::ForceMode::Impulse, {2, 0, -1}, {2, 0, -1}},  // J / m
+    {"VelocityChange", engine::ForceMode::VelocityChange, {4, 0, -2}, {4, 0, -2}},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, AddForce, ::testing::ValuesIn(kForceCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Rigidbody, KinematicBodyIgnoresForces) {
+  PhysicsStage s;
+  GameObject& o = s.Object("o", {0, 0, 0});
+  auto& body = s.Kinematic(o);
+  o.AddComponent<SphereCollider>();
+  for (engine::ForceMode mode : {engine::ForceMode::Force, engine::ForceMode::Acceleration, engine::ForceMode::Impulse,
+                                 engine::ForceMode::VelocityChange}) {
+    body.AddForce({10, 0, 0}, mode);
+  }
+  s.Frame();
+  EXPECT_EQ(o.transform().Position(), glm::vec3(0.0f));
+  EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+}
+
 // A fixed scene of bodies falling onto a floor and knocking into each other
 // and into a kinematic sweeper: the end state, bit for bit.
 std::uint64_t RunScriptedScene() {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -283,11 +284,118 @@ TEST(TriggerReceivers, DestroyedReceiverIsNeverCalledWhileOthersGoOn) {
   EXPECT_EQ(s.Take(), (Log{"doomed.TriggerStay:mover", "zone.TriggerStay:mover"}));
   s.Frame();
   EXPECT_EQ(s.Take(), Log{"zone.TriggerStay:mover"});
-  s.Listen(mover);  // a receiver added mid-contact hears the rest of it
+  s.Listen(mover);  // a receiver added mid-contact waits for the next contact
   mover.transform().SetPosition({5, 0, 0});
   s.Frame();
-  EXPECT_EQ(s.Take(), (Log{"zone.TriggerExit:mover", "mover.TriggerExit:zone"}));
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerExit:mover"});
 }
+
+// Logs like ContactLog, then deactivates its own object on an enter.
+struct Quitter : enginetest::ContactLog {
+  using ContactLog::ContactLog;
+  void OnTriggerEnter(engine::Collider& other) override {
+    ContactLog::OnTriggerEnter(other);
+    gameObject().SetActive(false);
+  }
+  void OnCollisionEnter(const engine::Collision& c) override {
+    ContactLog::OnCollisionEnter(c);
+    gameObject().SetActive(false);
+  }
+};
+
+// A static "zone" and a kinematic ball "mover" overlapping; each receiver
+// hears a contact's stays and exit only after hearing its enter.
+struct PairingCase {
+  const char* name;
+  bool zoneFirst;  // its collider has the lower id, so it hears first
+  bool solid;      // else the zone is a trigger
+  std::function<void(PhysicsStage&, GameObject& zone, GameObject& mover)> setUp;
+  std::function<void(PhysicsStage&, GameObject& zone, GameObject& mover)> afterFirstFrame;
+  Log frames[4];  // the mover at x = 0.3, 0.3, 5 (apart), 0.3
+};
+
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.name; }
+
+class PairedPerReceiver : public ::testing::TestWithParam<PairingCase> {};
+
+TEST_P(PairedPerReceiver, NoStayOrExitWithoutTheEnter) {
+  const PairingCase& c = GetParam();
+  PhysicsStage s;
+  GameObject* zone = nullptr;
+  GameObject* mover = nullptr;
+  auto makeZone = [&] {
+    zone = &s.Object("zone", {0, 0, 0});
+    zone->AddComponent<BoxCollider>().SetTrigger(!c.solid);
+  };
+  auto makeMover = [&] {
+    mover = &s.Object("mover", {0.3f, 0, 0});
+    s.Kinematic(*mover);
+    mover->AddComponent<SphereCollider>();
+  };
+  if (c.zoneFirst) makeZone();
+  makeMover();
+  if (!c.zoneFirst) makeZone();
+  c.setUp(s, *zone, *mover);
+  const float moverAt[4] = {0.3f, 0.3f, 5.0f, 0.3f};
+  for (int frame = 0; frame < 4; ++frame) {
+    mover->transform().SetPosition({moverAt[frame], 0, 0});
+    s.Frame();
+    EXPECT_EQ(s.Take(), c.frames[frame]) << "frame " << frame;
+    if (frame == 0 && c.afterFirstFrame) c.afterFirstFrame(s, *zone, *mover);
+  }
+}
+
+void ListenBoth(PhysicsStage& s, GameObject& zone, GameObject& mover) {
+  s.Listen(zone);
+  s.Listen(mover);
+}
+void QuitOnEnter(PhysicsStage& s, GameObject& zone, GameObject& mover) {
+  zone.AddComponent<Quitter>(s.log, "zone");
+  s.Listen(mover);
+}
+enginetest::ContactLog& MoverLog(GameObject& mover) { return *mover.GetComponent<enginetest::ContactLog>(); }
+
+const Log kBothEnter = {"zone.TriggerEnter:mover", "mover.TriggerEnter:zone"};
+
+const PairingCase kPairingCases[] = {
+    {"TriggerQuitsBeforeTheOtherSideHears", true, false, QuitOnEnter, {}, {{"zone.TriggerEnter:mover"}, {}, {}, {}}},
+    {"TriggerQuitsAfterTheOtherSideHeard",
+     false,
+     false,
+     QuitOnEnter,
+     {},
+     {{"mover.TriggerEnter:zone", "zone.TriggerEnter:mover", "mover.TriggerExit:zone"}, {}, {}, {}}},
+    {"SolidQuitsBeforeTheOtherSideHears", true, true, QuitOnEnter, {}, {{"zone.CollisionEnter:mover"}, {}, {}, {}}},
+    {"ReceiverAddedMidContactWaitsForTheNext",
+     true,
+     false,
+     [](PhysicsStage& s, GameObject& zone, GameObject&) { s.Listen(zone); },
+     [](PhysicsStage& s, GameObject&, GameObject& mover) { s.Listen(mover); },
+     {{"zone.TriggerEnter:mover"}, {"zone.TriggerStay:mover"}, {"zone.TriggerExit:mover"}, kBothEnter}},
+    {"ReceiverEnabledMidContactWaitsForTheNext",
+     true,
+     false,
+     [](PhysicsStage& s, GameObject& zone, GameObject& mover) {
+       ListenBoth(s, zone, mover);
+       MoverLog(mover).SetEnabled(false);
+     },
+     [](PhysicsStage&, GameObject&, GameObject& mover) { MoverLog(mover).SetEnabled(true); },
+     {{"zone.TriggerEnter:mover"}, {"zone.TriggerStay:mover"}, {"zone.TriggerExit:mover"}, kBothEnter}},
+    {"ReceiverSwitchedOffAndOnMidContactHearsTheRest",
+     true,
+     false,
+     ListenBoth,
+     [](PhysicsStage&, GameObject&, GameObject& mover) {
+       MoverLog(mover).SetEnabled(false);
+       MoverLog(mover).SetEnabled(true);
+     },
+     {kBothEnter,
+      {"zone.TriggerStay:mover", "mover.TriggerStay:zone"},
+      {"zone.TriggerExit:mover", "mover.TriggerExit:zone"},
+      kBothEnter}},
+};
+INSTANTIATE_TEST_SUITE_P(Hooks, PairedPerReceiver, ::testing::ValuesIn(kPairingCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct Thrower : engine::Component, engine::ContactReceiver {
   void OnTriggerEnter(engine::Collider&) override { throw std::runtime_error("receiver failed"); }

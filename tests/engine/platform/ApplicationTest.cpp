@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,53 @@ TEST(Application, ALauncherThatFailsIsReported) {
   s.app.SetUrlLauncher([](const std::string&) { return false; });
   EXPECT_FALSE(s.app.OpenURL("https://example.com"));
 }
+
+struct PacingCase {
+  const char* name;
+  int targetFrameRate;
+  std::vector<double> work;       // seconds each frame takes before it waits
+  std::vector<double> intervals;  // between the starts of frames 2, 3, ...
+};
+
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
+
+class FramePacing : public ::testing::TestWithParam<PacingCase> {};
+
+// Frames are played against a manual clock that the sleeps advance.
+TEST_P(FramePacing, FramesStartAtTheTargetRate) {
+  const PacingCase& c = GetParam();
+  Stage s;
+  engine::ManualClock wall;
+  s.app.SetPacing(wall, [&](double seconds) {
+    EXPECT_GT(seconds, 0.0);
+    wall.Advance(seconds);
+  });
+  s.app.SetTargetFrameRate(c.targetFrameRate);
+  std::vector<double> starts;
+  for (double work : c.work) {
+    starts.push_back(wall.Now());
+    wall.Advance(work);
+    s.app.WaitForNextFrame();
+  }
+  starts.push_back(wall.Now());
+  // The first frame's start is not known to the pacing, so it counts from the second.
+  ASSERT_EQ(starts.size(), c.intervals.size() + 2);
+  for (std::size_t i = 0; i < c.intervals.size(); ++i) {
+    EXPECT_NEAR(starts[i + 2] - starts[i + 1], c.intervals[i], 1e-9) << "after frame " << i + 2;
+  }
+}
+
+constexpr double k60 = 1.0 / 60.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Application, FramePacing,
+    ::testing::Values(
+        PacingCase{"QuickFramesWaitForTheirTurn", 60, {0.005, 0.005, 0.005, 0.005, 0.005}, {k60, k60, k60, k60}},
+        PacingCase{"ThirtyFramesASecond", 30, {0.005, 0.012, 0.02, 0.005}, {1.0 / 30, 1.0 / 30, 1.0 / 30}},
+        PacingCase{"UncappedNeverWaits", 0, {0.005, 0.005, 0.002}, {0.005, 0.002}},
+        // A frame a little late is made up by the next; a hitch is not followed by a rush.
+        PacingCase{"SlightlyLateFrameKeepsTheBeat", 60, {0.005, 0.005, 0.02, 0.005, 0.005}, {k60, 0.02, 2 * k60 - 0.02, k60}},
+        PacingCase{"HitchStartsTheCountAfresh", 60, {0.005, 0.005, 0.1, 0.005, 0.005}, {k60, 0.1, k60, k60}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

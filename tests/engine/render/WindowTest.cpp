@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "engine/input/Input.h"
 #include "engine/input/WindowInputSource.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
@@ -90,6 +92,34 @@ TEST(WindowOnDisplay, RunWindowedDrawsAndWritesTheScreenshot) {
   EXPECT_EQ(scene.world.Service<Input>().Source(), nullptr) << "the window's input is unhooked after the run";
 }
 
+// Sleeps of the frame pacing, taken on a manual clock instead of the thread.
+struct PacingLog {
+  explicit PacingLog(World& world) { world.Service<Application>().SetPacing(wall, [this](double s) { Sleep(s); }); }
+  void Sleep(double seconds) {
+    sleeps.push_back(seconds);
+    wall.Advance(seconds);
+  }
+  ManualClock wall;
+  std::vector<double> sleeps;
+};
+
+// Virtual displays have no vsync, so without pacing these frames would follow each other at once.
+TEST(WindowOnDisplay, RunWindowedHoldsTheTargetFrameRate) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display here; WindowUnderXvfb runs this under xvfb-run";
+  BallScene scene;
+  PacingLog pacing(scene.world);
+  RunOptions options;
+  options.window.width = 64;
+  options.window.height = 64;
+  options.window.vsync = false;
+  options.maxFrames = 4;
+  options.beforeFrame = [&](long long) { pacing.wall.Advance(0.004); };
+  EXPECT_EQ(RunWindowed(scene.world, options), 4);
+  // The first frame sets the beat; each later one waits out the rest of its 1/60 s.
+  ASSERT_EQ(pacing.sleeps.size(), 3u);
+  for (double slept : pacing.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0 - 0.004, 1e-6);
+}
+
 TEST(WindowUnderXvfb, WindowTestsPassOnAVirtualDisplay) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   // The same test program, limited to the tests that need a display.
@@ -105,7 +135,7 @@ TEST(WindowUnderXvfb, WindowTestsPassOnAVirtualDisplay) {
   int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 
@@ -116,6 +146,7 @@ TEST(RunWindowedOffscreen, RunsTheFramesAndShootsTheChosenOne) {
     GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
   }
   BallScene scene;
+  PacingLog pacing(scene.world);
   RunOptions options;
   options.offscreen = true;
   options.window.width = 96;
@@ -131,6 +162,7 @@ TEST(RunWindowedOffscreen, RunsTheFramesAndShootsTheChosenOne) {
   EXPECT_EQ(RunWindowed(scene.world, options), 4);
   EXPECT_EQ(frames, (std::vector<long long>{1, 2, 3, 4}));
   EXPECT_EQ(scene.world.time().FrameCount(), 4);
+  EXPECT_TRUE(pacing.sleeps.empty()) << "frames nobody sees run as fast as they can";
   Image shot = Image::LoadPng(scene.dir / "offscreen.png");
   EXPECT_EQ(shot.Width(), 96);
   EXPECT_EQ(shot.Height(), 64);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,8 @@ class Collider;
 /// exit notifications that follow from the changes. Pairs are kept sorted by
 /// the colliders' instance ids, so notifications come in the same order on
 /// every run. Every collider held here is live: one that leaves is taken out
-/// at once (Remove), so no notification ever reaches a destroyed one.
+/// at once (Remove), so no notification ever reaches a destroyed one. Each
+/// receiver hears a contact's stays and exit only after hearing its enter.
 class ContactTracker {
  public:
   static constexpr std::size_t kMaxPointsPerPair = 4;
@@ -47,13 +49,16 @@ class ContactTracker {
     Collider* high;
     ContactPoint point;
   };
+  // The receivers, by instance id, that heard a contact's enter, one list per
+  // side ([0] for the low collider's): only they hear its stays and its exit.
+  using Hearers = std::array<std::vector<int>, 2>;
   struct Contact {
     Key key;
     Collider* low;
     Collider* high;
     std::uint32_t firstPoint;  // this step's points, in _points
     std::uint32_t pointCount;
-    bool announced;  // its enter went out
+    Hearers heard;
   };
   struct Event {
     ContactEvent kind;
@@ -63,16 +68,19 @@ class ContactTracker {
     std::uint32_t firstPoint;
     std::uint32_t pointCount;
     bool cancelled;
+    Hearers heard;  // exits only: who heard the ended contact's enter
   };
+  class Audience;
 
   void Add(Collider& a, Collider& b, bool trigger, const ContactPoint& point);
   void GatherPairs();
   void Diff();
   void Send(Event& event);
-  // Tells the receivers of `receiving` about `other`, unless the event is
-  // cancelled or `receiving` left meanwhile. Points are stored as the pair's
-  // low collider sees them.
-  void Notify(Collider& receiving, Collider& other, const Event& event);
+  // Tells the receivers of `receiving` (on `side` of the pair) about `other`,
+  // unless the event is cancelled or `receiving` left meanwhile. Points are
+  // stored as the pair's low collider sees them.
+  void Notify(Collider& receiving, Collider& other, int side, const Event& event);
+  Contact* Find(const Key& key);
 
   std::vector<Sighting> _sightings;
   std::vector<ContactPoint> _points;

@@ -50,12 +50,13 @@ void Call(ContactReceiver& receiver, ContactEvent event, Collider& other, const 
 
 }  // namespace
 
-void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision) {
+void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision,
+                           ContactAudience& audience) {
   if (object.ComponentsStamp() != _componentsStamp) Refresh(object);
   // By index and by copy: a receiver may add components, which refreshes this list.
   for (std::size_t i = 0; i < _entries.size(); ++i) {
     Entry entry = _entries[i];
-    if (!entry.component->IsActiveAndEnabled()) continue;
+    if (!entry.component->IsActiveAndEnabled() || !audience.Admit(entry.component->InstanceId())) continue;
     Guarded(entry.component, HookName(event), [&] { Call(*entry.receiver, event, other, collision); });
   }
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/content/Template.h"
+#include "game/core/config/ConfigHandler.h"
 #include "game/ui/popups/Popup.h"
 
 namespace game {
@@ -21,6 +22,8 @@ bool IsA(const Popup* popup, const engine::ClassInfo& type) {
 }  // namespace
 
 SE_CLASS(PopupsConfig, ObjectConfig);
+
+PopupsConfig& ConfigHandler::Popups() { return ObjectConfig::Require<PopupsConfig>(); }
 
 void PopupsConfig::DeclareFields(engine::FieldList<PopupsConfig>& fields) {
   fields.Add("popups", &PopupsConfig::_popups)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/content/ResourceStore.h"
@@ -27,5 +28,16 @@ struct ConfigFixture {
   }
   void RemoveConfig(const std::string& name) const { std::filesystem::remove(assets / "Configs" / (name + ".json")); }
 };
+
+// Runs `lookup`, which must fail; its message.
+template <class F>
+std::string FailureOf(F&& lookup) {
+  try {
+    lookup();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "(no failure)";
+}
 
 }  // namespace gametest

@@ -16,18 +16,8 @@ namespace {
 using game::GameConfig;
 using game::ObjectConfig;
 using gametest::ConfigFixture;
+using gametest::FailureOf;
 using gametest::deep::ProbeConfig;
-
-// Runs `lookup`, which must fail; its message.
-template <class F>
-std::string FailureOf(F&& lookup) {
-  try {
-    lookup();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "(no failure)";
-}
 
 const std::string kGameConfigTaken = "Имя конфига game::GameConfig занято не конфигом!";
 
