@@ -38,6 +38,16 @@ std::string SwitchboardTemplate(const std::string& fields) {
 
 const std::string kCall = "/template/components/1/fields/onFire/0";
 
+std::string Repeat(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// Far deeper than any content nests, and deep enough to overflow the stack of a reader that recurses without a limit.
+constexpr int kDeep = 15000;
+const std::string kTooDeep = "arrays and objects nest deeper than 128 levels";
+
 const BadCase kCases[] = {
     {"MalformedJson", {{"A", R"({"class": "Palette", "fields": {)"}}, "A", "A", "", "malformed JSON"},
     {"NoKnownTopLevelKey", {{"A", R"({"fields": {}})"}}, "A", "A", "", "cannot tell what this file holds"},
@@ -133,6 +143,36 @@ const BadCase kCases[] = {
     {"CallOutsideAnObjectTree",
      {{"A", R"({"class": "Tuning", "fields": {"onChange": [{"target": "x", "method": "Ping"}]}})"}}, "A", "A",
      "/fields/onChange/0", "references to objects and components work only inside templates and scenes"},
+    {"KeyGivenTwice", {{"A", R"({"class": "Palette", "fields": {"main": "#000000", "main": "#ffffff"}})"}}, "A", "A",
+     "/fields/main", "key 'main' is given twice in this object"},
+    {"KeyGivenTwiceInAnArrayElement", {{"T", R"({"template": {"children": [{}, {"name": "a", "name": "b"}]}})"}}, "T",
+     "T", "/template/children/1/name", "key 'name' is given twice"},
+    {"NumberBeyondADouble", {{"T", EveryKindTemplate(R"({"precise": 1e999})")}}, "T", "T",
+     kEveryKindFields + "/precise", "the number 1e999 is out of range"},
+    {"NumberBeyondADoubleInAnArray", {{"T", EveryKindTemplate(R"({"numbers": [1, 2, -1e999]})")}}, "T", "T",
+     kEveryKindFields + "/numbers/2", "the number -1e999 is out of range"},
+    // Containers: the root, "template", then an array and an object per child; the 129th is refused.
+    {"ChildrenNestedTooDeep",
+     {{"T", R"({"template": )" + Repeat(R"({"children": [)", kDeep) + Repeat("]}", kDeep) + "}"}}, "T", "T",
+     "/template" + Repeat("/children/0", 63) + "/children", kTooDeep},
+    {"PolymorphicValuesNestedTooDeep",
+     {{"T", EveryKindTemplate(Repeat(R"({"shape": {"class": "Circle", "fields": )", kDeep) + "{}" +
+                              Repeat("}}", kDeep))}},
+     "T", "T", kEveryKindFields + Repeat("/shape/fields", 62), kTooDeep},
+    {"CallArgumentNestedTooDeep",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Say", "argument": )" +
+                                Repeat("[", kDeep) + Repeat("]", kDeep) + "}]}")}},
+     "T", "T", kCall + "/argument" + Repeat("/0", 121), kTooDeep},
+    {"VectorComponentBeyondAFloat", {{"T", EveryKindTemplate(R"({"v3": [1, 1e39, 0]})")}}, "T", "T",
+     kEveryKindFields + "/v3/1", "1e+39 is out of range"},
+    {"VectorComponentOfWrongType", {{"T", EveryKindTemplate(R"({"v2": [1, "x"]})")}}, "T", "T",
+     kEveryKindFields + "/v2/1", "expected a number, got a string (\"x\")"},
+    {"RotationComponentBeyondAFloat", {{"T", EveryKindTemplate(R"({"rotation": [0, 0, -1e39, 1]})")}}, "T", "T",
+     kEveryKindFields + "/rotation/2", "-1e+39 is out of range"},
+    {"ColourChannelOfWrongType", {{"T", EveryKindTemplate(R"({"tint": [1, 0, null]})")}}, "T", "T",
+     kEveryKindFields + "/tint/2", "expected a number, got null"},
+    {"AbsoluteAssetPath", {{"A", R"({"class": "Tuning", "fields": {"palette": "/etc/passwd"}})"}}, "A", "A",
+     "/fields/palette", "an asset path must lie inside the assets folder"},
     {"SceneLoadedAsAsset", {{"A", R"({"objects": []})"}}, "A", "A", "", "this is a scene"},
     {"BadComponentInScene",
      {{"scenes/Level", R"({"objects": [{"name": "a"}, {"components": [{"class": "Nope"}]}]})"}}, "scenes/Level",
