@@ -117,7 +117,7 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-std::string ReadContentText(const fs::path& file, const std::string& shown) {
+std::uintmax_t CheckReadableFile(const fs::path& file, const std::string& shown) {
   std::error_code error;
   fs::file_status status = fs::status(file, error);
   if (status.type() == fs::file_type::not_found) throw ContentError(shown, "", "no such file");
@@ -126,6 +126,11 @@ std::string ReadContentText(const fs::path& file, const std::string& shown) {
   if (!fs::is_regular_file(status)) throw ContentError(shown, "", "is not a regular file");
   std::uintmax_t size = fs::file_size(file, error);
   if (error) throw ContentError(shown, "", "cannot be read: " + error.message());
+  return size;
+}
+
+std::string ReadContentText(const fs::path& file, const std::string& shown) {
+  std::uintmax_t size = CheckReadableFile(file, shown);
   auto refuseSize = [&](std::uintmax_t bytes) {
     throw ContentError(shown, "", fmt::format("is {} bytes; a content file may hold at most {}", bytes,
                                               kMaxContentFileBytes));

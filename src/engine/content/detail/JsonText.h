@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ inline constexpr std::size_t kMaxContentFileBytes = 16 * 1024 * 1024;
 /// Arrays and objects nest at most this deep. Reading content recurses once
 /// per level, so this bounds the stack it takes.
 inline constexpr std::size_t kMaxContentNesting = 128;
+
+/// Refuses a file that cannot be read as one (missing, a folder, behind a
+/// symbolic-link loop, a name too long) by a ContentError naming `shown`;
+/// else its size in bytes.
+std::uintmax_t CheckReadableFile(const std::filesystem::path& file, const std::string& shown);
 
 /// The bytes of a content file; throws ContentError naming `shown` when it is
 /// missing, a folder, unreadable or larger than kMaxContentFileBytes.
