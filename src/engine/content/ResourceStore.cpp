@@ -109,9 +109,13 @@ Asset& ResourceStore::Load(const std::string& given) {
   std::string path = Normalised(given);
   if (auto it = _assets.find(path); it != _assets.end()) return *it->second;
   fs::path file = FileOf(path);
-  if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
-    throw ContentError(file.string(), "",
-                       fmt::format("assets refer to each other in a circle: {} -> {}", fmt::join(_loading, " -> "), path));
+  if (auto start = std::find(_loading.begin(), _loading.end(), path); start != _loading.end()) {
+    // Told from its first member by name, so the circle reads the same whichever load ran into it.
+    std::vector<std::string> circle(start, _loading.end());
+    std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
+    throw ContentError(FileOf(circle.front()).string(), "",
+                       fmt::format("assets refer to each other in a circle: {} -> {}", fmt::join(circle, " -> "),
+                                   circle.front()));
   }
   if (_loading.size() >= kMaxLoadChain) {
     throw ContentError(file.string(), "",
