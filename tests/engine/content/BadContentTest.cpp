@@ -38,6 +38,13 @@ std::string SwitchboardTemplate(const std::string& fields) {
 
 const std::string kCall = "/template/components/1/fields/onFire/0";
 
+// A template whose root has a Link "link" and a Needs with these fields.
+std::string NeedsTemplate(const std::string& fields) {
+  return R"({"template": {"components": [{"class": "Link", "id": "link"}, {"class": "Needs")" + fields + "}]}}";
+}
+
+const std::string kNeeds = "/template/components/1";
+
 std::string Repeat(const std::string& text, int times) {
   std::string result;
   for (int i = 0; i < times; ++i) result += text;
@@ -173,6 +180,20 @@ const BadCase kCases[] = {
      kEveryKindFields + "/tint/2", "expected a number, got null"},
     {"AbsoluteAssetPath", {{"A", R"({"class": "Tuning", "fields": {"palette": "/etc/passwd"}})"}}, "A", "A",
      "/fields/palette", "an asset path must lie inside the assets folder"},
+    {"RequiredPolymorphicSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"shape": null, "palette": "P", "link": "link"})")}, {"P", R"({"class": "Palette"})"}},
+     "T", "T", kNeeds + "/fields/shape", "shape is required and cannot be null"},
+    {"RequiredAssetSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": null, "link": "link"})")}}, "T", "T", kNeeds + "/fields/palette",
+     "palette is required and cannot be null"},
+    {"RequiredReferenceSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": null})")}, {"P", R"({"class": "Palette"})"}}, "T",
+     "T", kNeeds + "/fields/link", "link is required and cannot be null"},
+    {"RequiredFieldLeftOut",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": "P"})")}, {"P", R"({"class": "Palette"})"}}, "T", "T",
+     kNeeds + "/fields", "required field 'link' of Needs is not set"},
+    {"RequiredFieldsWithoutFields", {{"T", NeedsTemplate("")}}, "T", "T", kNeeds,
+     "required field 'palette' of Needs is not set"},
     {"SceneLoadedAsAsset", {{"A", R"({"objects": []})"}}, "A", "A", "", "this is a scene"},
     {"BadComponentInScene",
      {{"scenes/Level", R"({"objects": [{"name": "a"}, {"components": [{"class": "Nope"}]}]})"}}, "scenes/Level",
@@ -207,6 +228,26 @@ TEST_P(BadContent, IsRefusedNamingFilePointerAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadContent, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(BadContentReport, ARequiredReferenceThatCannotBeSetIsOneProblem) {
+  ContentFixture fixture;
+  fixture.Write("P", R"({"class": "Palette"})");
+  fixture.Write("T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": "ghost"})"));
+  try {
+    fixture.store.Load("T");
+    FAIL() << "loaded without complaint";
+  } catch (const engine::ContentError& e) {
+    ASSERT_EQ(e.Problems().size(), 1u) << e.what();
+    EXPECT_THAT(e.First().reason, HasSubstr("no object or component with id 'ghost'"));
+  }
+}
+
+TEST(BadContentReport, RequiredFieldsSetOrKeptAtAGoodDefaultLoad) {
+  ContentFixture fixture;
+  fixture.Write("P", R"({"class": "Palette"})");
+  fixture.Write("T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": "link"})"));
+  EXPECT_NO_THROW(fixture.store.Load("T"));
+}
 
 TEST(BadContentReport, NamesEveryProblemOfAFile) {
   ContentFixture fixture;

@@ -65,10 +65,7 @@ std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store) 
     RefuseUnknownKeys(json, {"class", "fields"}, context);
     const ClassInfo& type = ReadClassName(json, ClassRegistry::Of<Asset>(), context);
     asset = type.New<Asset>();
-    if (auto fields = json.find("fields"); fields != json.end()) {
-      auto at = context.Enter("fields");
-      ReadClassFields(type, dynamic_cast<void*>(asset.get()), *fields, context);
-    }
+    ReadClassFields(type, dynamic_cast<void*>(asset.get()), json, context);
   });
   return asset;
 }
