@@ -18,6 +18,10 @@ std::string ParseMessage(const std::string& what) {
   return end == std::string::npos ? what : what.substr(end + 2);
 }
 
+// Names and paths end at a NUL wherever they meet C strings, so what is
+// checked would not be what is used.
+const char* const kNul = "a string cannot hold a NUL character";
+
 // Builds the document as nlohmann's own parser would, but refuses what that
 // one lets through: a key given twice (the later would silently win) and
 // nesting deep enough to exhaust the stack of whoever walks the result.
@@ -30,7 +34,10 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
   bool number_integer(number_integer_t value) override { return Add(value); }
   bool number_unsigned(number_unsigned_t value) override { return Add(value); }
   bool number_float(number_float_t value, const string_t&) override { return Add(value); }
-  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool string(string_t& value) override {
+    RefuseNul(value);
+    return Add(std::move(value));
+  }
   bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
 
   bool start_object(std::size_t) override { return Open(Json::object()); }
@@ -39,6 +46,7 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
   bool end_array() override { return Close(); }
 
   bool key(string_t& key) override {
+    if (key.find('\0') != std::string::npos) throw ContentError(_shown, Place(_open.size() - 1).to_string(), kNul);
     Level& level = _open.back();
     level.key = std::move(key);
     if (level.container->contains(level.key)) {
@@ -60,6 +68,10 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
     Json* container;
     std::string key;  // of the member being read, in an object
   };
+
+  void RefuseNul(const std::string& text) const {
+    if (text.find('\0') != std::string::npos) throw ContentError(_shown, Place().to_string(), kNul);
+  }
 
   Json* Insert(Json value) {
     if (_open.empty()) {
@@ -94,10 +106,10 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  // The pointer of the value about to be read.
-  Json::json_pointer Place() const {
+  // The pointer of the value about to be read, or of the container open at `depth`.
+  Json::json_pointer Place(std::size_t depth) const {
     Json::json_pointer place;
-    for (std::size_t i = 0; i < _open.size(); ++i) {
+    for (std::size_t i = 0; i < depth; ++i) {
       const Level& level = _open[i];
       if (level.container->is_object()) {
         place /= level.key;
@@ -109,6 +121,7 @@ class DocumentBuilder final : public nlohmann::json_sax<Json> {
     }
     return place;
   }
+  Json::json_pointer Place() const { return Place(_open.size()); }
 
   Json& _root;
   const std::string& _shown;

@@ -12,7 +12,7 @@ namespace engine {
 
 /// Content files above this size are refused before they are read: parsed
 /// JSON takes many times its text in memory.
-inline constexpr std::size_t kMaxContentFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxContentFileBytes = 4 * 1024 * 1024;
 /// Arrays and objects nest at most this deep. Reading content recurses once
 /// per level, so this bounds the stack it takes.
 inline constexpr std::size_t kMaxContentNesting = 128;
@@ -28,7 +28,8 @@ std::string ReadContentText(const std::filesystem::path& file, const std::string
 
 /// Parses the text of a content file; throws ContentError naming `shown` and
 /// the place for malformed JSON, a key given twice in one object, a number
-/// out of range or nesting deeper than kMaxContentNesting.
+/// out of range, a string holding a NUL or nesting deeper than
+/// kMaxContentNesting.
 Json ParseContentJson(std::string_view text, const std::string& shown);
 
 }  // namespace engine
