@@ -12,7 +12,7 @@ namespace engine {
 
 /// Content files above this size are refused before they are read: parsed
 /// JSON takes many times its text in memory.
-inline constexpr std::size_t kMaxContentFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxContentFileBytes = 2 * 1024 * 1024;
 /// Arrays and objects nest at most this deep. Reading content recurses once
 /// per level, so this bounds the stack it takes.
 inline constexpr std::size_t kMaxContentNesting = 128;
