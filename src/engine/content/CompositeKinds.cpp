@@ -84,10 +84,7 @@ class PolymorphicType final : public ValueType {
     const ClassInfo& type = ReadClassName(json, Base(), context);
     void* base = type.NewAs(Base());
     _ops.reset(value, base);
-    if (auto fields = json.find("fields"); fields != json.end()) {
-      auto at = context.Enter("fields");
-      ReadClassFields(type, const_cast<void*>(_ops.mostDerived(base)), *fields, context);
-    }
+    ReadClassFields(type, const_cast<void*>(_ops.mostDerived(base)), json, context);
   }
   void Copy(void* to, const void* from, const CopyContext& context) const override {
     const void* source = _ops.get(from);

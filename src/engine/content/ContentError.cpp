@@ -16,9 +16,9 @@ std::string Summary(const std::vector<ContentProblem>& problems) {
 
 }  // namespace
 
-std::string ContentProblem::Message() const {
-  return pointer.empty() ? fmt::format("{}: {}", file, reason) : fmt::format("{} at {}: {}", file, pointer, reason);
-}
+std::string ContentProblem::Place() const { return pointer.empty() ? file : fmt::format("{} at {}", file, pointer); }
+
+std::string ContentProblem::Message() const { return fmt::format("{}: {}", Place(), reason); }
 
 ContentError::ContentError(std::string file, std::string pointer, std::string reason)
     : ContentError(std::vector<ContentProblem>{{std::move(file), std::move(pointer), std::move(reason)}}) {}

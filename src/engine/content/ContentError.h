@@ -13,7 +13,12 @@ struct ContentProblem {
   std::string file;
   std::string pointer;
   std::string reason;
+  /// When the value is refused only because another file it refers to is:
+  /// that file's problems.
+  std::vector<ContentProblem> causes = {};
 
+  /// "file at /pointer", or "file" for the whole file.
+  std::string Place() const;
   /// "file at /pointer: reason", or "file: reason" for the whole file.
   std::string Message() const;
 };

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-void FieldSet::Add(std::string name, const ValueType& type, std::unique_ptr<FieldAccess> access) {
+void FieldSet::Add(std::string name, const ValueType& type, std::unique_ptr<FieldAccess> access,
+                   bool (*isEmpty)(const void*)) {
   if (Find(name)) throw std::logic_error("field '" + name + "' is declared twice");
-  _fields.push_back({std::move(name), &type, std::move(access)});
+  _fields.push_back({std::move(name), &type, std::move(access), isEmpty});
 }
 
 const Field* FieldSet::Find(std::string_view name) const {

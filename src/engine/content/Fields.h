@@ -61,6 +61,8 @@ struct Field {
   std::string name;
   const ValueType* type = nullptr;
   std::unique_ptr<FieldAccess> access;
+  /// Set for a required field: whether a value is empty, which content may not leave it.
+  bool (*isEmpty)(const void* value) = nullptr;
 
   void* In(void* owner) const { return access->Address(owner); }
   const void* In(const void* owner) const { return access->Address(const_cast<void*>(owner)); }
@@ -72,7 +74,8 @@ using DeclareFieldsFn = void (*)(FieldSet&);
 /// declare theirs).
 class FieldSet {
  public:
-  void Add(std::string name, const ValueType& type, std::unique_ptr<FieldAccess> access);
+  void Add(std::string name, const ValueType& type, std::unique_ptr<FieldAccess> access,
+           bool (*isEmpty)(const void*) = nullptr);
   const Field* Find(std::string_view name) const;
   const std::vector<Field>& All() const { return _fields; }
   MethodSet& Methods() { return _methods; }
@@ -318,9 +321,15 @@ class FieldList {
   template <class V, class Declaring>
     requires std::is_base_of_v<Declaring, T>
   FieldList& Add(std::string name, V Declaring::*member) {
-    _set.Add(std::move(name), ValueTypeOf<V>(),
-             std::make_unique<content_kinds::MemberAccess<T, Declaring, V>>(member));
-    return *this;
+    return Declare(std::move(name), member, nullptr);
+  }
+
+  /// Declares a field that code uses without checking it: content that sets
+  /// it to null, or leaves an empty default, is refused at load.
+  template <class V, class Declaring>
+    requires std::is_base_of_v<Declaring, T> && std::is_constructible_v<bool, const V&>
+  FieldList& AddRequired(std::string name, V Declaring::*member) {
+    return Declare(std::move(name), member, [](const void* value) { return !*static_cast<const V*>(value); });
   }
 
   /// Lets callback lists in content call `method` by `name` on instances of T.
@@ -333,6 +342,13 @@ class FieldList {
   }
 
  private:
+  template <class V, class Declaring>
+  FieldList& Declare(std::string name, V Declaring::*member, bool (*isEmpty)(const void*)) {
+    _set.Add(std::move(name), ValueTypeOf<V>(),
+             std::make_unique<content_kinds::MemberAccess<T, Declaring, V>>(member), isEmpty);
+    return *this;
+  }
+
   FieldSet& _set;
 };
 

@@ -16,12 +16,13 @@
 namespace engine::content_kinds {
 namespace {
 
-// Reads an array of exactly `count` numbers; false if it is anything else.
-bool ReadNumbers(const Json& json, std::size_t count, float* out) {
+// An array of `count` numbers, any other size aside; each element is read as
+// a float, so that a bad one is refused where it stands.
+bool ReadNumbers(const Json& json, std::size_t count, float* out, ReadContext& context) {
   if (!json.is_array() || json.size() != count) return false;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!json[i].is_number()) return false;
-    out[i] = json[i].get<float>();
+    auto at = context.Enter(i);
+    Float().Read(&out[i], json[i], context);
   }
   return true;
 }
@@ -32,7 +33,7 @@ class VecType final : public PlainType<glm::vec<N, float>> {
   std::string Expected() const override { return "an array of " + std::to_string(N) + " numbers"; }
   void Read(void* value, const Json& json, ReadContext& context) const override {
     glm::vec<N, float> v;
-    if (!ReadNumbers(json, N, &v[0])) FailExpected(*this, json, context);
+    if (!ReadNumbers(json, N, &v[0], context)) FailExpected(*this, json, context);
     *static_cast<glm::vec<N, float>*>(value) = v;
   }
 };
@@ -45,9 +46,9 @@ class QuatType final : public PlainType<glm::quat> {
   void Read(void* value, const Json& json, ReadContext& context) const override {
     glm::vec4 q;
     glm::vec3 euler;
-    if (ReadNumbers(json, 3, &euler[0])) {
+    if (ReadNumbers(json, 3, &euler[0], context)) {
       *static_cast<glm::quat*>(value) = Transform::EulerRotation(euler);
-    } else if (ReadNumbers(json, 4, &q[0])) {
+    } else if (ReadNumbers(json, 4, &q[0], context)) {
       if (glm::dot(q, q) == 0.0f) context.Fail("a rotation quaternion cannot be all zeros");
       *static_cast<glm::quat*>(value) = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
     } else {
@@ -84,7 +85,7 @@ class ColorType final : public PlainType<Color> {
     float channels[4] = {1, 1, 1, 1};
     if (json.is_string()) {
       if (!ReadHex(json.get_ref<const std::string&>(), color)) FailExpected(*this, json, context);
-    } else if (ReadNumbers(json, 3, channels) || ReadNumbers(json, 4, channels)) {
+    } else if (ReadNumbers(json, 3, channels, context) || ReadNumbers(json, 4, channels, context)) {
       color = {channels[0], channels[1], channels[2], channels[3]};
     } else {
       FailExpected(*this, json, context);

@@ -92,7 +92,7 @@ class AssetReferenceType final : public ValueType {
     try {
       asset = &context.Store().Load(path);
     } catch (const ContentError& e) {
-      context.Fail(fmt::format("cannot load asset '{}': {}", path, e.what()));
+      context.Fail(fmt::format("cannot load asset '{}': {}", path, e.what()), e);
     }
     if (!_ops.set(value, asset)) context.Fail(fmt::format("'{}' is an asset of class {}, not {}", path, ClassNameOf(*asset), _target));
   }

@@ -34,11 +34,12 @@ class ResourceStore {
   void Reset(std::filesystem::path root);
 
   /// The asset at `path`; throws ContentError when it is missing or bad.
+  /// "./x", "x//y" and "x" name one asset.
   Asset& Load(const std::string& path);
   /// The asset at `path`, or null with the reason in `why`.
   Asset* TryLoad(const std::string& path, std::string* why = nullptr);
   /// The file behind an asset path; throws ContentError for a path that
-  /// leaves the root.
+  /// leaves the root, also through a symbolic link.
   std::filesystem::path FileOf(const std::string& path) const;
   /// Reads a file that is not JSON (a sound, an image) into an asset; throws
   /// ContentError naming the file when it cannot.
@@ -51,6 +52,9 @@ class ResourceStore {
   int FilesRead() const { return _filesRead; }
 
  private:
+  // `file` itself when it lies inside the root once links are followed.
+  std::filesystem::path Inside(const std::filesystem::path& file, const std::string& path) const;
+  std::unique_ptr<Asset> ReadFile(const std::filesystem::path& file, const std::string& path);
   std::unique_ptr<Asset> ReadJsonAsset(const std::filesystem::path& file);
 
   std::filesystem::path _root;

@@ -11,7 +11,7 @@ SaveConfig::SaveConfig() : _savingBackend(std::make_unique<StoreSavingType>()) {
 SaveConfig::~SaveConfig() = default;
 
 void SaveConfig::DeclareFields(engine::FieldList<SaveConfig>& fields) {
-  fields.Add("SavingBackend", &SaveConfig::_savingBackend);
+  fields.AddRequired("SavingBackend", &SaveConfig::_savingBackend);
 }
 
 }  // namespace game

@@ -38,6 +38,23 @@ std::string SwitchboardTemplate(const std::string& fields) {
 
 const std::string kCall = "/template/components/1/fields/onFire/0";
 
+// A template whose root has a Link "link" and a Needs with these fields.
+std::string NeedsTemplate(const std::string& fields) {
+  return R"({"template": {"components": [{"class": "Link", "id": "link"}, {"class": "Needs")" + fields + "}]}}";
+}
+
+const std::string kNeeds = "/template/components/1";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// Far deeper than any content nests, and deep enough to overflow the stack of a reader that recurses without a limit.
+constexpr int kDeep = 15000;
+const std::string kTooDeep = "arrays and objects nest deeper than 128 levels";
+
 const BadCase kCases[] = {
     {"MalformedJson", {{"A", R"({"class": "Palette", "fields": {)"}}, "A", "A", "", "malformed JSON"},
     {"NoKnownTopLevelKey", {{"A", R"({"fields": {}})"}}, "A", "A", "", "cannot tell what this file holds"},
@@ -133,6 +150,54 @@ const BadCase kCases[] = {
     {"CallOutsideAnObjectTree",
      {{"A", R"({"class": "Tuning", "fields": {"onChange": [{"target": "x", "method": "Ping"}]}})"}}, "A", "A",
      "/fields/onChange/0", "references to objects and components work only inside templates and scenes"},
+    {"KeyGivenTwice", {{"A", R"({"class": "Palette", "fields": {"main": "#000000", "main": "#ffffff"}})"}}, "A", "A",
+     "/fields/main", "key 'main' is given twice in this object"},
+    {"KeyGivenTwiceInAnArrayElement", {{"T", R"({"template": {"children": [{}, {"name": "a", "name": "b"}]}})"}}, "T",
+     "T", "/template/children/1/name", "key 'name' is given twice"},
+    {"NumberBeyondADouble", {{"T", EveryKindTemplate(R"({"precise": 1e999})")}}, "T", "T",
+     kEveryKindFields + "/precise", "the number 1e999 is out of range"},
+    {"NumberBeyondADoubleInAnArray", {{"T", EveryKindTemplate(R"({"numbers": [1, 2, -1e999]})")}}, "T", "T",
+     kEveryKindFields + "/numbers/2", "the number -1e999 is out of range"},
+    // Containers: the root, "template", then an array and an object per child; the 129th is refused.
+    {"ChildrenNestedTooDeep",
+     {{"T", R"({"template": )" + Repeat(R"({"children": [)", kDeep) + Repeat("]}", kDeep) + "}"}}, "T", "T",
+     "/template" + Repeat("/children/0", 63) + "/children", kTooDeep},
+    {"PolymorphicValuesNestedTooDeep",
+     {{"T", EveryKindTemplate(Repeat(R"({"shape": {"class": "Circle", "fields": )", kDeep) + "{}" +
+                              Repeat("}}", kDeep))}},
+     "T", "T", kEveryKindFields + Repeat("/shape/fields", 62), kTooDeep},
+    {"CallArgumentNestedTooDeep",
+     {{"T", SwitchboardTemplate(R"({"onFire": [{"target": "rec", "method": "Say", "argument": )" +
+                                Repeat("[", kDeep) + Repeat("]", kDeep) + "}]}")}},
+     "T", "T", kCall + "/argument" + Repeat("/0", 121), kTooDeep},
+    {"VectorComponentBeyondAFloat", {{"T", EveryKindTemplate(R"({"v3": [1, 1e39, 0]})")}}, "T", "T",
+     kEveryKindFields + "/v3/1", "1e+39 is out of range"},
+    {"VectorComponentOfWrongType", {{"T", EveryKindTemplate(R"({"v2": [1, "x"]})")}}, "T", "T",
+     kEveryKindFields + "/v2/1", "expected a number, got a string (\"x\")"},
+    {"RotationComponentBeyondAFloat", {{"T", EveryKindTemplate(R"({"rotation": [0, 0, -1e39, 1]})")}}, "T", "T",
+     kEveryKindFields + "/rotation/2", "-1e+39 is out of range"},
+    {"ColourChannelOfWrongType", {{"T", EveryKindTemplate(R"({"tint": [1, 0, null]})")}}, "T", "T",
+     kEveryKindFields + "/tint/2", "expected a number, got null"},
+    {"AbsoluteAssetPath", {{"A", R"({"class": "Tuning", "fields": {"palette": "/etc/passwd"}})"}}, "A", "A",
+     "/fields/palette", "an asset path must lie inside the assets folder"},
+    {"RequiredPolymorphicSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"shape": null, "palette": "P", "link": "link"})")}, {"P", R"({"class": "Palette"})"}},
+     "T", "T", kNeeds + "/fields/shape", "shape is required and cannot be null"},
+    {"RequiredAssetSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": null, "link": "link"})")}}, "T", "T", kNeeds + "/fields/palette",
+     "palette is required and cannot be null"},
+    {"RequiredReferenceSetToNull",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": null})")}, {"P", R"({"class": "Palette"})"}}, "T",
+     "T", kNeeds + "/fields/link", "link is required and cannot be null"},
+    {"RequiredFieldLeftOut",
+     {{"T", NeedsTemplate(R"(, "fields": {"palette": "P"})")}, {"P", R"({"class": "Palette"})"}}, "T", "T",
+     kNeeds + "/fields", "required field 'link' of Needs is not set"},
+    {"RequiredFieldsWithoutFields", {{"T", NeedsTemplate("")}}, "T", "T", kNeeds,
+     "required field 'palette' of Needs is not set"},
+    {"StringWithANul", {{"A", R"({"class": "Tuning", "fields": {"palette": "..\u0000/Palettes/Warm"}})"}}, "A", "A",
+     "/fields/palette", "a string cannot hold a NUL character"},
+    {"KeyWithANul", {{"A", R"({"class": "Tuning", "fields": {"level\u0000": 1}})"}}, "A", "A", "/fields",
+     "a string cannot hold a NUL character"},
     {"SceneLoadedAsAsset", {{"A", R"({"objects": []})"}}, "A", "A", "", "this is a scene"},
     {"BadComponentInScene",
      {{"scenes/Level", R"({"objects": [{"name": "a"}, {"components": [{"class": "Nope"}]}]})"}}, "scenes/Level",
@@ -167,6 +232,26 @@ TEST_P(BadContent, IsRefusedNamingFilePointerAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadContent, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(BadContentReport, ARequiredReferenceThatCannotBeSetIsOneProblem) {
+  ContentFixture fixture;
+  fixture.Write("P", R"({"class": "Palette"})");
+  fixture.Write("T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": "ghost"})"));
+  try {
+    fixture.store.Load("T");
+    FAIL() << "loaded without complaint";
+  } catch (const engine::ContentError& e) {
+    ASSERT_EQ(e.Problems().size(), 1u) << e.what();
+    EXPECT_THAT(e.First().reason, HasSubstr("no object or component with id 'ghost'"));
+  }
+}
+
+TEST(BadContentReport, RequiredFieldsSetOrKeptAtAGoodDefaultLoad) {
+  ContentFixture fixture;
+  fixture.Write("P", R"({"class": "Palette"})");
+  fixture.Write("T", NeedsTemplate(R"(, "fields": {"palette": "P", "link": "link"})"));
+  EXPECT_NO_THROW(fixture.store.Load("T"));
+}
 
 TEST(BadContentReport, NamesEveryProblemOfAFile) {
   ContentFixture fixture;

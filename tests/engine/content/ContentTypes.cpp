@@ -18,6 +18,7 @@ SE_CLASS(AwakeProbe, engine::Component);
 SE_CLASS(Recorder, engine::Component);
 SE_CLASS(LoudRecorder, Recorder);
 SE_CLASS(Switchboard, engine::Component);
+SE_CLASS(Needs, engine::Component);
 
 Shape::~Shape() = default;
 Unrelated::~Unrelated() = default;
@@ -115,6 +116,10 @@ void Recorder::DeclareFields(engine::FieldList<Recorder>& fields) {
 
 void LoudRecorder::DeclareFields(engine::FieldList<LoudRecorder>& fields) {
   fields.Method("Ping", &LoudRecorder::Shout);
+}
+
+void Needs::DeclareFields(engine::FieldList<Needs>& fields) {
+  fields.AddRequired("shape", &Needs::shape).AddRequired("palette", &Needs::palette).AddRequired("link", &Needs::link);
 }
 
 void Wire::DeclareFields(engine::FieldList<Wire>& fields) {

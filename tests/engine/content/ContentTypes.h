@@ -181,6 +181,15 @@ class Switchboard : public engine::Component {
   static void DeclareFields(engine::FieldList<Switchboard>& fields);
 };
 
+// Fields its code uses without a check, so content must not leave them empty.
+class Needs : public engine::Component {
+ public:
+  std::unique_ptr<Shape> shape = std::make_unique<Circle>();  // content may replace it, never clear it
+  const Palette* palette = nullptr;
+  Link* link = nullptr;
+  static void DeclareFields(engine::FieldList<Needs>& fields);
+};
+
 // Not registered: a tree holding it cannot be copied.
 class Unregistered : public engine::Component {};
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <glm/gtc/epsilon.hpp>
@@ -124,6 +126,20 @@ TEST_F(ValueKinds, EveryKindSurvivesACopy) {
   const auto& original = *holder.Root().GetComponent<EveryKind>();
   EXPECT_NE(kinds[0]->shape.get(), original.shape.get());
   EXPECT_NE(kinds[0]->shapes[0].get(), original.shapes[0].get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeNumbers, TheSmallestOfEachSizeLoads) {
+  ContentFixture fixture;
+  fixture.Write("T", R"({"template": {"components": [{"class": "EveryKind", "fields": {
+      "count": -2147483648, "big": -9223372036854775808, "numbers": [2147483647, -2147483648]}}]}})");
+  const auto& k = *static_cast<engine::Template&>(fixture.store.Load("T")).Root().GetComponent<EveryKind>();
+  EXPECT_EQ(k.count, std::numeric_limits<int>::min());
+  EXPECT_EQ(k.big, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(k.numbers, (std::vector<int>{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}));
 }
 
 }  // namespace

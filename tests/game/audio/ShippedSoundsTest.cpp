@@ -25,8 +25,8 @@ using gametest::SoundStage;
 
 // The game's sound system over the shipped sounds, without music.
 void StartShippedSounds(SoundStage& stage) {
-  stage.LinkShipped("Configs");
-  stage.LinkShipped("sounds");
+  stage.CopyShipped("Configs");
+  stage.CopyShipped("sounds");
   stage.StartSystem(R"("Configs/SoundConfig")");
 }
 

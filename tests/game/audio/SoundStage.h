@@ -47,15 +47,17 @@ class SoundStage {
   enum class StoreFile { Own, Inherited };
 
   explicit SoundStage(StoreFile storeFile = StoreFile::Own) {
-    LinkShipped("Prefabs");
+    CopyShipped("Prefabs");
     engine::GameRandom().Seed(kSeed);
     if (storeFile == StoreFile::Own) engine::OpenPlatformStore(_storeFile);
     NewWorld();
   }
 
-  // A shipped assets folder ("Configs", "sounds") used as it stands.
-  void LinkShipped(const std::string& folder) const {
-    std::filesystem::create_directory_symlink(std::filesystem::path(SE_ASSETS_DIR) / folder, _content.assets / folder);
+  // A shipped assets folder ("Configs", "sounds") used as it stands. Copied, as
+  // the store refuses links that lead out of its assets folder.
+  void CopyShipped(const std::string& folder) const {
+    std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / folder, _content.assets / folder,
+                          std::filesystem::copy_options::recursive);
   }
   void Write(const std::string& path, const std::string& json) const {
     const std::filesystem::path file = _content.assets / (path + ".json");

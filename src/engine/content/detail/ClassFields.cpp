@@ -37,6 +37,7 @@ void ReadLevels(std::span<const Level> levels, const std::string& typeName, cons
       auto at = context.Enter(name);
       for (const Level& level : levels) {
         if (const Field* field = level.fields->Find(name)) {
+          if (field->isEmpty && value.is_null()) context.Fail(fmt::format("{} is required and cannot be null", name));
           field->type->Read(field->In(level.self), value, context);
           return;
         }
@@ -48,6 +49,13 @@ void ReadLevels(std::span<const Level> levels, const std::string& typeName, cons
       context.Fail(fmt::format("{} has no field '{}'{}", typeName, name, DidYouMean(name, names)));
     });
   }
+  // A required field left out keeps its default, which must not be empty either.
+  for (const Level& level : levels) {
+    for (const Field& field : level.fields->All()) {
+      if (!field.isEmpty || json.contains(field.name) || !field.isEmpty(field.In(level.self))) continue;
+      context.Attempt([&] { context.Fail(fmt::format("required field '{}' of {} is not set", field.name, typeName)); });
+    }
+  }
 }
 
 void CopyFields(const FieldSet& fields, void* to, const void* from, const CopyContext& context) {
@@ -56,8 +64,15 @@ void CopyFields(const FieldSet& fields, void* to, const void* from, const CopyCo
 
 }  // namespace
 
-void ReadClassFields(const ClassInfo& type, void* self, const Json& fields, ReadContext& context) {
-  ReadLevels(LevelsOf(type, self), type.Name(), fields, context);
+void ReadClassFields(const ClassInfo& type, void* self, const Json& holder, ReadContext& context) {
+  auto fields = holder.find("fields");
+  if (fields == holder.end()) {
+    // Still read, as nothing, so that required fields are checked.
+    ReadLevels(LevelsOf(type, self), type.Name(), Json::object(), context);
+    return;
+  }
+  auto at = context.Enter("fields");
+  ReadLevels(LevelsOf(type, self), type.Name(), *fields, context);
 }
 
 void CopyClassFields(const ClassInfo& type, void* to, const void* from, const CopyContext& context) {

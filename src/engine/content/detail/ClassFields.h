@@ -10,9 +10,10 @@ class ClassInfo;
 class FieldSet;
 
 /// Sets the fields of an instance of `type` (`self` points at that class)
-/// from a JSON object of field values; fields it does not name keep their
-/// defaults, names that are no field of the class are refused.
-void ReadClassFields(const ClassInfo& type, void* self, const Json& fields, ReadContext& context);
+/// from the object of field values under "fields" of `holder`; fields it does
+/// not name keep their defaults, names that are no field of the class are
+/// refused, and so are required fields left empty.
+void ReadClassFields(const ClassInfo& type, void* self, const Json& holder, ReadContext& context);
 void CopyClassFields(const ClassInfo& type, void* to, const void* from, const CopyContext& context);
 
 /// The same for a value struct, whose fields are all in one set.

@@ -1,12 +1,11 @@
 #include "engine/content/detail/ContentFile.h"
 
-#include <fstream>
-
 #include "engine/content/Asset.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Template.h"
 #include "engine/content/detail/ClassFields.h"
+#include "engine/content/detail/JsonText.h"
 #include "engine/content/detail/ObjectTree.h"
 #include "engine/content/detail/ReadContext.h"
 #include "engine/content/detail/Suggest.h"
@@ -14,12 +13,6 @@
 
 namespace engine {
 namespace {
-
-// nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
-std::string ParseMessage(const std::string& what) {
-  auto end = what.find("] ");
-  return end == std::string::npos ? what : what.substr(end + 2);
-}
 
 ContentKind KindOf(const Json& json, const std::string& shown) {
   if (json.contains("template")) return ContentKind::Template;
@@ -42,14 +35,12 @@ void ReadWhole(ReadContext& context, F&& read) {
 
 ContentFile OpenContentFile(const std::filesystem::path& file) {
   std::string shown = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(shown, "", std::filesystem::exists(file) ? "cannot be read" : "no such file");
-  Json json;
-  try {
-    json = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw ContentError(shown, "", "malformed JSON: " + ParseMessage(e.what()));
-  }
+  std::string text = ReadContentText(file, shown);
+  return ParseContentFile(std::move(shown), text);
+}
+
+ContentFile ParseContentFile(std::string shown, std::string_view text) {
+  Json json = ParseContentJson(text, shown);
   if (!json.is_object()) throw ContentError(shown, "", "expected an object at the top of the file");
   ContentKind kind = KindOf(json, shown);
   return {std::move(shown), std::move(json), kind};
@@ -74,10 +65,7 @@ std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store) 
     RefuseUnknownKeys(json, {"class", "fields"}, context);
     const ClassInfo& type = ReadClassName(json, ClassRegistry::Of<Asset>(), context);
     asset = type.New<Asset>();
-    if (auto fields = json.find("fields"); fields != json.end()) {
-      auto at = context.Enter("fields");
-      ReadClassFields(type, dynamic_cast<void*>(asset.get()), *fields, context);
-    }
+    ReadClassFields(type, dynamic_cast<void*>(asset.get()), json, context);
   });
   return asset;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/detail/ValueType.h"
@@ -25,6 +26,8 @@ struct ContentFile {
 
 /// Reads and parses a file and tells its kind; throws ContentError.
 ContentFile OpenContentFile(const std::filesystem::path& file);
+/// The same for text already read, named `shown` in messages.
+ContentFile ParseContentFile(std::string shown, std::string_view text);
 
 /// The asset or template an opened file holds; throws ContentError with
 /// every problem of the file.

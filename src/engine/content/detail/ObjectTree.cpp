@@ -47,10 +47,7 @@ void ReadComponent(GameObject& object, const Json& json, ReadContext& context) {
   Component& component = object.AddComponent(type.New<Component>());
   ReadOptional<std::string>(json, "id", context, [&](const std::string& id) { context.AddId(id, component); });
   ReadOptional<bool>(json, "enabled", context, [&](bool enabled) { component.SetEnabled(enabled); });
-  if (auto fields = json.find("fields"); fields != json.end()) {
-    auto at = context.Enter("fields");
-    ReadClassFields(type, dynamic_cast<void*>(&component), *fields, context);
-  }
+  ReadClassFields(type, dynamic_cast<void*>(&component), json, context);
 }
 
 void ReadObject(GameObject& object, const Json& json, ReadContext& context) {

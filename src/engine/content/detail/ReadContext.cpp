@@ -34,6 +34,10 @@ ReadContext::Scope ReadContext::Enter(std::size_t index) {
 
 void ReadContext::Fail(const std::string& reason) const { throw ContentError(_file, _pointer, reason); }
 
+void ReadContext::Fail(const std::string& reason, const ContentError& cause) const {
+  throw ContentError({{_file, _pointer, reason, cause.Problems()}});
+}
+
 void ReadContext::Keep(const ContentError& error) {
   _problems.insert(_problems.end(), error.Problems().begin(), error.Problems().end());
 }

@@ -45,6 +45,8 @@ class ReadContext {
 
   /// Refuses the value at the current pointer.
   [[noreturn]] void Fail(const std::string& reason) const;
+  /// Refuses it because of the problems of another file it refers to.
+  [[noreturn]] void Fail(const std::string& reason, const ContentError& cause) const;
 
   /// Runs `read`, keeping the problem it reports and going on, so that one
   /// pass over a file finds all of its problems.

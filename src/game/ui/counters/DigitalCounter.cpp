@@ -9,7 +9,7 @@ namespace game {
 SE_CLASS(DigitalCounter, CounterViewBase);
 
 void DigitalCounter::DeclareFields(engine::FieldList<DigitalCounter>& fields) {
-  fields.Add("_target", &DigitalCounter::_target)
+  fields.AddRequired("_target", &DigitalCounter::_target)
       .Add("_format", &DigitalCounter::_format)
       .Add("_step", &DigitalCounter::_step)
       .Add("_trimZeros", &DigitalCounter::_trimZeros)

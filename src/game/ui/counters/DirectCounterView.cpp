@@ -10,7 +10,7 @@ namespace game {
 SE_CLASS(DirectCounterView, CounterViewBase);
 
 void DirectCounterView::DeclareFields(engine::FieldList<DirectCounterView>& fields) {
-  fields.Add("_target", &DirectCounterView::_target);
+  fields.AddRequired("_target", &DirectCounterView::_target);
 }
 
 void DirectCounterView::UpdateValue(int value) { _target->SetText(std::to_string(value)); }

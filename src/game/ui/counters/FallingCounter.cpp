@@ -22,8 +22,8 @@ void FallingCounter::SpawnParameters::Ranges::DeclareFields(engine::FieldList<Ra
 }
 
 void FallingCounter::SpawnParameters::DeclareFields(engine::FieldList<SpawnParameters>& fields) {
-  fields.Add("prefab", &SpawnParameters::prefab)
-      .Add("spawnPoint", &SpawnParameters::spawnPoint)
+  fields.AddRequired("prefab", &SpawnParameters::prefab)
+      .AddRequired("spawnPoint", &SpawnParameters::spawnPoint)
       .Add("ranges", &SpawnParameters::ranges);
 }
 

@@ -9,8 +9,8 @@ namespace game {
 SE_CLASS(FallingText, engine::Component);
 
 void FallingText::DeclareFields(engine::FieldList<FallingText>& fields) {
-  fields.Add("_text", &FallingText::_text)
-      .Add("_animator", &FallingText::_animator)
+  fields.AddRequired("_text", &FallingText::_text)
+      .AddRequired("_animator", &FallingText::_animator)
       .Add("_stateName", &FallingText::_stateName);
 }
 

@@ -14,9 +14,9 @@ void AnimatorRoot::Keys::DeclareFields(engine::FieldList<Keys>& fields) {
 }
 
 void AnimatorRoot::DeclareFields(engine::FieldList<AnimatorRoot>& fields) {
-  fields.Add("_subRoot", &AnimatorRoot::_subRoot)
-      .Add("_animator", &AnimatorRoot::_animator)
-      .Add("_triggerProvider", &AnimatorRoot::_triggerProvider)
+  fields.AddRequired("_subRoot", &AnimatorRoot::_subRoot)
+      .AddRequired("_animator", &AnimatorRoot::_animator)
+      .AddRequired("_triggerProvider", &AnimatorRoot::_triggerProvider)
       .Add("_keys", &AnimatorRoot::_keys);
 }
 

@@ -19,7 +19,7 @@ void Show(engine::CanvasGroup& group) {
 SE_CLASS(CanvasGroupRoot, RootProvider);
 
 void CanvasGroupRoot::DeclareFields(engine::FieldList<CanvasGroupRoot>& fields) {
-  fields.Add("_canvasGroup", &CanvasGroupRoot::_canvasGroup)
+  fields.AddRequired("_canvasGroup", &CanvasGroupRoot::_canvasGroup)
       .Add("_animationDuration", &CanvasGroupRoot::_animationDuration);
 }
 

@@ -8,7 +8,7 @@ namespace game {
 SE_CLASS(TransformRoot, RootProvider);
 
 void TransformRoot::DeclareFields(engine::FieldList<TransformRoot>& fields) {
-  fields.Add("_root", &TransformRoot::_root)
+  fields.AddRequired("_root", &TransformRoot::_root)
       .Add("_activationEffect", &TransformRoot::_activationEffect)
       .Add("_deactivationEffect", &TransformRoot::_deactivationEffect);
 }

@@ -10,7 +10,7 @@ namespace game {
 SE_CLASS(FloatTextView, FloatView);
 
 void FloatTextView::DeclareFields(engine::FieldList<FloatTextView>& fields) {
-  fields.Add("_textComponent", &FloatTextView::_textComponent);
+  fields.AddRequired("_textComponent", &FloatTextView::_textComponent);
 }
 
 void FloatTextView::InternalSetValue(float value) {

@@ -10,7 +10,7 @@ namespace game {
 SE_CLASS(ImageFillView, DirectionalFloatView);
 
 void ImageFillView::DeclareFields(engine::FieldList<ImageFillView>& fields) {
-  fields.Add("FillingImage", &ImageFillView::FillingImage);
+  fields.AddRequired("FillingImage", &ImageFillView::FillingImage);
 }
 
 void ImageFillView::Awake() { Prepare(); }

@@ -10,7 +10,7 @@ namespace game {
 SE_CLASS(PercentageView, FloatView);
 
 void PercentageView::DeclareFields(engine::FieldList<PercentageView>& fields) {
-  fields.Add("_textComponent", &PercentageView::_textComponent)
+  fields.AddRequired("_textComponent", &PercentageView::_textComponent)
       .Add("_postfix", &PercentageView::_postfix);
 }
 

@@ -10,7 +10,7 @@ namespace game {
 SE_CLASS(RangeTextView, RangeView);
 
 void RangeTextView::DeclareFields(engine::FieldList<RangeTextView>& fields) {
-  fields.Add("_textComponent", &RangeTextView::_textComponent)
+  fields.AddRequired("_textComponent", &RangeTextView::_textComponent)
       .Add("_separator", &RangeTextView::_separator);
 }
 

@@ -11,7 +11,7 @@ namespace game {
 SE_CLASS(SemicircleWithArrowView, DirectionalFloatView);
 
 void SemicircleWithArrowView::DeclareFields(engine::FieldList<SemicircleWithArrowView>& fields) {
-  fields.Add("_arrow", &SemicircleWithArrowView::_arrow)
+  fields.AddRequired("_arrow", &SemicircleWithArrowView::_arrow)
       .Add("_maximumAngle", &SemicircleWithArrowView::_maximumAngle);
 }
 

@@ -8,7 +8,7 @@ namespace game {
 SE_CLASS(SliderView, DirectionalFloatView);
 
 void SliderView::DeclareFields(engine::FieldList<SliderView>& fields) {
-  fields.Add("_slider", &SliderView::_slider);
+  fields.AddRequired("_slider", &SliderView::_slider);
 }
 
 void SliderView::InternalSetValue(float value) { _slider->SetValue(value); }
