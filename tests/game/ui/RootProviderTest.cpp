@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UiProbes.h"
 #include "game/ui/UiStage.h"
 #include "game/ui/roots/AnimationTriggerProvider.h"
+#include "game/ui/roots/AnimatorRoot.h"
+#include "game/ui/roots/CanvasGroupRoot.h"
+#include "game/ui/roots/TransformRoot.h"
 
 namespace {
 
@@ -107,23 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                      0.0}),
     [](const auto& c) { return std::string(c.param.name); });
 
-// A provider added without references finds them under the object it is added to.
+// A provider added without references (content must name them, so it is made in code, as a
+// designer's tool adding one would) finds them under the object it is added to.
 TEST(RootProviderReset, FillsTheReferencesFromTheParentsChildren) {
-  for (const char* kind : {"CanvasGroupRoot", "AnimatorRoot", "TransformRoot"}) {
+  const std::pair<const char*, std::function<std::unique_ptr<game::RootProvider>()>> kinds[] = {
+      {"CanvasGroupRoot", [] { return std::make_unique<game::CanvasGroupRoot>(); }},
+      {"AnimatorRoot", [] { return std::make_unique<game::AnimatorRoot>(); }},
+      {"TransformRoot", [] { return std::make_unique<game::TransformRoot>(); }}};
+  for (const auto& [kind, make] : kinds) {
     SCOPED_TRACE(kind);
     gametest::UiStage stage;
-    const std::string provider = std::string(R"({"class": ")") + kind + R"("})";
-    engine::GameObject& holder = stage.Spawn("UI/Holder", HolderJson({kind, provider.c_str(), 0}));
-    game::RootProvider& root = *holder.GetComponent<RootHolder>()->root;
+    engine::GameObject& holder =
+        stage.Spawn("UI/Holder", HolderJson({"", R"({"class": "TransformRoot", "fields": {"_root": "body"}})", 0}));
+    std::unique_ptr<game::RootProvider> root = make();
     engine::GameObject& body = *holder.Find("Body");
-    root.Reset(holder);
-    EXPECT_EQ(root.Root(), &body);
+    root->Reset(holder);
+    EXPECT_EQ(root->Root(), &body);
     int shown = 0;
-    root.Enable([&] { ++shown; });
+    root->Enable([&] { ++shown; });
     stage.StepSeconds(1.0);
     EXPECT_TRUE(body.ActiveSelf());
     EXPECT_EQ(shown, 1);
-    root.Disable();
+    root->Disable();
     stage.StepSeconds(1.0);
     EXPECT_FALSE(body.ActiveSelf());
     EXPECT_TRUE(holder.ActiveSelf()) << "the holder itself is never the root";
