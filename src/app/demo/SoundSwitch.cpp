@@ -16,7 +16,7 @@ void SoundSwitch::Awake() {
   auto* toggle = gameObject().GetComponent<engine::Toggle>();
   if (!toggle) return;
   toggle->SetIsOn(game::SoundSystem::SoundEnabledPersistent());
-  toggle->OnValueChanged().push_back([](bool on) { game::SoundPlayer::SetSoundEnabled(on); });
+  toggle->OnValueChanged().Add([](bool on) { game::SoundPlayer::SetSoundEnabled(on); });
 }
 
 }  // namespace app

@@ -42,7 +42,7 @@ class PointerEventsTest : public UiFixture {
   void SetUp() override {
     root = &MakeCanvas().gameObject();
     button = &MakePanel(*root, "Button", {100, 100}, {300, 200}).gameObject().AddComponent<Button>();
-    button->OnClick().push_back([this] { ++clicks; });
+    button->OnClick().Add([this] { ++clicks; });
   }
 
   PointerEvents& Events() { return world.Service<PointerEvents>(); }
@@ -195,9 +195,12 @@ TEST_F(PointerEventsTest, DestroyedAndDeactivatedTargetsAreSkipped) {
 }
 
 TEST_F(PointerEventsTest, AFailingCallbackLeavesTheOthersToRun) {
-  button->OnClick().insert(button->OnClick().begin(), [] { throw std::runtime_error("broken handler"); });
+  int later = 0;
+  button->OnClick().Add([] { throw std::runtime_error("broken handler"); });
+  button->OnClick().Add([&] { ++later; });
   Tap({150, 150});
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(later, 1);
 }
 
 TEST_F(PointerEventsTest, TogglesFlipOnClickAndShowTheirCheckMark) {
@@ -205,7 +208,7 @@ TEST_F(PointerEventsTest, TogglesFlipOnClickAndShowTheirCheckMark) {
   UiImage& check = MakePanel(toggle.gameObject(), "Check", {10, 10}, {50, 50});
   toggle.SetCheckGraphic(&check);
   std::vector<bool> changes;
-  toggle.OnValueChanged().push_back([&](bool on) { changes.push_back(on); });
+  toggle.OnValueChanged().Add([&](bool on) { changes.push_back(on); });
   EXPECT_FALSE(check.Enabled());
   Tap({430, 130});
   EXPECT_TRUE(toggle.IsOn());
