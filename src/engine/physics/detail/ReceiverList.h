@@ -17,7 +17,8 @@ enum class ContactEvent { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter
 /// contact on a steady object costs no search.
 class ReceiverList {
  public:
-  /// Calls the hook of `event` on every enabled receiver of `object`, each
+  /// Calls the hook of `event` on every receiver of `object` that hears it
+  /// (see ContactReceiver), each
   /// guarded so that one failing receiver does not stop the others.
   /// `collision` is for collision events, null for trigger events.
   void Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision);
