@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/core/events/ChannelProbe.h"
 #include "game/core/events/EventDisposal.h"
 #include "game/core/events/EventManager.h"
@@ -26,13 +27,15 @@ concept Subscribable = requires(EventKey key, Handler<T> handler) { EventManager
 // One spelling per payload: objects as a pointer to non-const, the rest by value, every type
 // complete. A confusable spelling must not compile, or its raises would silently reach nobody.
 TEST(EventPayload, EachPayloadHasOneSpellingAndTheOthersDoNotCompile) {
-  EXPECT_TRUE((Raisable<Unit*> && Subscribable<Unit*>));
+  EXPECT_TRUE((Raisable<Unit*> && Subscribable<Unit*> && Raisable<engine::Transform*>));
   EXPECT_TRUE((Raisable<bool> && Raisable<int> && Raisable<Void> && Raisable<Score> && Raisable<std::string>));
 
   EXPECT_FALSE(Raisable<const Unit*>) << "an object is not a second channel when const";
   EXPECT_FALSE(Subscribable<const Unit*>);
+  EXPECT_FALSE(Raisable<const engine::Transform*>);
   EXPECT_FALSE(Raisable<Unit>) << "an object travels by pointer";
   EXPECT_FALSE(Raisable<Score*>) << "a value travels by value";
+  EXPECT_FALSE(Raisable<int*>);
   EXPECT_FALSE(Raisable<const int>) << "a const value is the same channel as the value";
   EXPECT_FALSE(Raisable<OnlyDeclared*>) << "a pointer to an incomplete type";
   EXPECT_FALSE(Subscribable<OnlyDeclared*>);
