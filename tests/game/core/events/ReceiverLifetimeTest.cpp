@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Form {
   std::function<std::optional<DisposeContainer>(const std::string& key, Listener& listener)> subscribe;
   std::function<void(const std::string& key)> raise;
 };
+
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
 
 const Notification<> kNotification;
 const Notification<bool> kFlagNotification;
