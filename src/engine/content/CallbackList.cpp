@@ -1,16 +1,8 @@
 #include "engine/content/CallbackList.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-struct CallbackCore::Entry {
-  ListenerToken token;
-  Listener listener;
-  bool removed = false;
-};
 
 CallbackCore::CallbackCore() = default;
 CallbackCore::~CallbackCore() = default;
@@ -29,26 +21,7 @@ void CallbackCore::Invoke(const CallArgument& argument) {
       call.method->Call(*target, call.argument);
     }
   }
-  if (_listeners.empty()) return;
-  // The entries are shared, so a removal during the run reaches this copy too.
-  auto listeners = _listeners;
-  for (const auto& entry : listeners) {
-    if (!entry->removed) entry->listener(argument);
-  }
-}
-
-ListenerToken CallbackCore::AddListener(Listener listener) {
-  ListenerToken token{++_lastToken};
-  _listeners.push_back(std::make_shared<Entry>(Entry{token, std::move(listener)}));
-  return token;
-}
-
-void CallbackCore::RemoveListener(ListenerToken token) {
-  auto it =
-      std::find_if(_listeners.begin(), _listeners.end(), [&](const auto& entry) { return entry->token == token; });
-  if (it == _listeners.end()) return;
-  (*it)->removed = true;
-  _listeners.erase(it);
+  _listeners.Invoke(argument);
 }
 
 const ValueType& CallbackList::ContentKind() {
@@ -58,7 +31,11 @@ const ValueType& CallbackList::ContentKind() {
 }
 
 ListenerToken CallbackList::AddListener(std::function<void()> listener) {
-  return _core.AddListener([listener = std::move(listener)](const CallArgument&) { listener(); });
+  return _core.CodeListeners().Add([listener = std::move(listener)](const CallArgument&) { listener(); });
+}
+
+ListenerToken CallbackList::AddListener(const Object& owner, std::function<void()> listener) {
+  return _core.CodeListeners().Add(owner, [listener = std::move(listener)](const CallArgument&) { listener(); });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/Methods.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 
 // Callback lists: calls authored in content, fired in order, plus listeners
@@ -31,12 +32,6 @@ namespace content_kinds {
 class CallbackListType;
 }
 
-/// Names one listener added from code, for RemoveListener.
-struct ListenerToken {
-  std::uint64_t value = 0;
-  bool operator==(const ListenerToken&) const = default;
-};
-
 /// The untyped core of the callback lists.
 class CallbackCore {
  public:
@@ -48,13 +43,10 @@ class CallbackCore {
   CallbackCore& operator=(CallbackCore&&) noexcept;
 
   /// Runs the persistent calls in order, skipping those whose target was
-  /// destroyed, then the listeners in the order they were added. A listener
-  /// removed during the run is not called any more; one added waits for the
-  /// next Invoke. A call's exception ends the run and reaches the caller.
+  /// destroyed, then the listeners as Listeners calls them. A call's
+  /// exception ends the run and reaches the caller.
   void Invoke(const CallArgument& argument);
-  ListenerToken AddListener(Listener listener);
-  /// Removing a token that is not listening does nothing.
-  void RemoveListener(ListenerToken token);
+  Listeners<const CallArgument&>& CodeListeners() { return _listeners; }
   std::size_t PersistentCallCount() const { return _calls.size(); }
 
  private:
@@ -69,11 +61,8 @@ class CallbackCore {
     /// An object argument by handle, so a destroyed one arrives as null.
     Handle<GameObject> objectArgument;
   };
-  struct Entry;
-
   std::vector<PersistentCall> _calls;
-  std::vector<std::shared_ptr<Entry>> _listeners;
-  std::uint64_t _lastToken = 0;
+  Listeners<const CallArgument&> _listeners;
 };
 
 /// A callback list without argument, for authored fields.
@@ -82,8 +71,11 @@ class CallbackList {
   static const ValueType& ContentKind();
 
   void Invoke() { _core.Invoke({}); }
+  /// For a listener that reaches nothing that can be destroyed before the list.
   ListenerToken AddListener(std::function<void()> listener);
-  void RemoveListener(ListenerToken token) { _core.RemoveListener(token); }
+  /// Called only while `owner` lives.
+  ListenerToken AddListener(const Object& owner, std::function<void()> listener);
+  void RemoveListener(ListenerToken token) { _core.CodeListeners().Remove(token); }
   std::size_t PersistentCallCount() const { return _core.PersistentCallCount(); }
 
  private:
@@ -128,19 +120,28 @@ class CallbackListOf {
       _core.Invoke(CallArgument(value));
     }
   }
+  /// For a listener that reaches nothing that can be destroyed before the list.
   ListenerToken AddListener(std::function<void(const T&)> listener) {
-    return _core.AddListener([listener = std::move(listener)](const CallArgument& argument) {
+    return _core.CodeListeners().Add(FromArgument(std::move(listener)));
+  }
+  /// Called only while `owner` lives.
+  ListenerToken AddListener(const Object& owner, std::function<void(const T&)> listener) {
+    return _core.CodeListeners().Add(owner, FromArgument(std::move(listener)));
+  }
+  void RemoveListener(ListenerToken token) { _core.CodeListeners().Remove(token); }
+  std::size_t PersistentCallCount() const { return _core.PersistentCallCount(); }
+
+ private:
+  static CallbackCore::Listener FromArgument(std::function<void(const T&)> listener) {
+    return [listener = std::move(listener)](const CallArgument& argument) {
       if constexpr (kArgument == ParameterKind::None) {
         listener(T{});
       } else {
         listener(std::get<T>(argument));
       }
-    });
+    };
   }
-  void RemoveListener(ListenerToken token) { _core.RemoveListener(token); }
-  std::size_t PersistentCallCount() const { return _core.PersistentCallCount(); }
 
- private:
   CallbackCore _core;
 };
 

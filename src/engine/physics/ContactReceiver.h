@@ -25,9 +25,14 @@ struct Collision;
 /// contacts only when at least one of them is attached to a Rigidbody; a
 /// kinematic one counts, for triggers and collisions alike, so bodies moved
 /// by code feel what they run into. Two static colliders never report.
+/// A receiver whose HearsContactsWhileDisabled is true hears them while its
+/// component is disabled too (awake, on an active object): for receivers
+/// switched by their collider rather than by the component.
 class ContactReceiver {
  public:
   virtual ~ContactReceiver() = default;
+
+  virtual bool HearsContactsWhileDisabled() const { return false; }
 
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}

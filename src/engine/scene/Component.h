@@ -47,6 +47,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled, on an object active in the hierarchy, and awake.
   bool IsActiveAndEnabled() const;
+  /// Its Awake has run and it is not destroyed, whether enabled or not.
+  bool IsAwake() const { return _state == State::Awake; }
 
   /// Starts a timed routine owned by this component: the body runs at once up
   /// to its first wait. The routine stops when the component is destroyed or

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/content/CallbackList.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -15,13 +13,13 @@ class Button : public Selectable, public PointerClickHandler {
   static void DeclareFields(FieldList<Button>& fields);
 
   /// Callbacks added from code; they run after the authored "onClick" calls.
-  std::vector<std::function<void()>>& OnClick() { return _onClick; }
+  Listeners<>& OnClick() { return _onClick; }
 
   void OnPointerClick(const PointerEventData& event) override;
 
  private:
   CallbackList _onClickCalls;  // authored as "onClick"
-  std::vector<std::function<void()>> _onClick;
+  Listeners<> _onClick;
 };
 
 }  // namespace engine

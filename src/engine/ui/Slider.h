@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <glm/vec2.hpp>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -41,7 +39,7 @@ class Slider : public Selectable, public DragHandler {
   void SetFillRect(RectTransform* fill);
   RectTransform* HandleRect() const { return _handleRect; }
   void SetHandleRect(RectTransform* handle);
-  std::vector<std::function<void(float)>>& OnValueChanged() { return _onValueChanged; }
+  Listeners<float>& OnValueChanged() { return _onValueChanged; }
 
   void OnPointerDown(const PointerEventData& event) override;
   void OnDrag(const PointerEventData& event) override;
@@ -62,7 +60,7 @@ class Slider : public Selectable, public DragHandler {
   SliderDirection _direction = SliderDirection::LeftToRight;
   RectTransform* _fillRect = nullptr;
   RectTransform* _handleRect = nullptr;
-  std::vector<std::function<void(float)>> _onValueChanged;
+  Listeners<float> _onValueChanged;
 };
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
+#include "engine/core/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -22,7 +20,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   void SetIsOn(bool on);
   Graphic* CheckGraphic() const { return _graphic; }
   void SetCheckGraphic(Graphic* graphic);
-  std::vector<std::function<void(bool)>>& OnValueChanged() { return _onValueChanged; }
+  Listeners<bool>& OnValueChanged() { return _onValueChanged; }
 
   void OnPointerClick(const PointerEventData& event) override;
 
@@ -34,7 +32,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   bool _isOn = false;
   Graphic* _graphic = nullptr;
-  std::vector<std::function<void(bool)>> _onValueChanged;
+  Listeners<bool> _onValueChanged;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "game/audio/Notification.h"
+#include "game/core/events/Notification.h"
 
 namespace engine {
 class Scene;
@@ -23,8 +23,8 @@ class SoundPlayer {
   SoundPlayer() = delete;
 
   /// Raised by InvokeEvents: sound objects and music re-read their stored mute states.
-  static inline const Notification<> UpdateSound{"SoundPlayer.UpdateSound"};
-  static inline const Notification<> UpdateMusic{"SoundPlayer.UpdateMusic"};
+  static inline const Notification<> UpdateSound;
+  static inline const Notification<> UpdateMusic;
 
   /// Uses the first SoundSystem found in `scene` (none: every call is silent).
   static void Initialize(const engine::Scene& scene);

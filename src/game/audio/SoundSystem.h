@@ -10,7 +10,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "game/audio/Notification.h"
+#include "game/core/events/Notification.h"
 
 namespace engine {
 class AudioClip;
@@ -35,8 +35,8 @@ class SoundSystem final : public engine::Component {
   static constexpr std::string_view SoundPrefsKey = "Sound_Enabled";
   static constexpr std::string_view MusicPrefsKey = "Music_Enabled";
 
-  static inline const Notification<bool> SoundStateUpdated{"SoundSystem.SoundStateUpdated"};
-  static inline const Notification<bool> MusicStateUpdated{"SoundSystem.MusicStateUpdated"};
+  static inline const Notification<bool> SoundStateUpdated;
+  static inline const Notification<bool> MusicStateUpdated;
 
   /// The stored switches, on only when they hold exactly 1 (absent: on).
   static bool SoundEnabledPersistent();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/audio/Notification.h"
+#include "game/core/events/Notification.h"
 
 namespace engine {
 class Haptics;
@@ -14,7 +14,7 @@ class VibrationSettings {
  public:
   VibrationSettings() = delete;
 
-  static inline const Notification<bool> VibrationStateUpdated{"VibrationSettings.VibrationStateUpdated"};
+  static inline const Notification<bool> VibrationStateUpdated;
 
   /// On only when the stored value is exactly 1.
   static bool VibrationState();

@@ -16,7 +16,7 @@ void SoundSwitch::Awake() {
   auto* toggle = gameObject().GetComponent<engine::Toggle>();
   if (!toggle) return;
   toggle->SetIsOn(SoundSystem::SoundEnabledPersistent());
-  toggle->OnValueChanged().push_back([](bool on) { SoundPlayer::SetSoundEnabled(on); });
+  toggle->OnValueChanged().Add([](bool on) { SoundPlayer::SetSoundEnabled(on); });
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ class PointerEventsTest : public UiFixture {
   void SetUp() override {
     root = &MakeCanvas().gameObject();
     button = &MakePanel(*root, "Button", {100, 100}, {300, 200}).gameObject().AddComponent<Button>();
-    button->OnClick().push_back([this] { ++clicks; });
+    button->OnClick().Add([this] { ++clicks; });
   }
 
   PointerEvents& Events() { return world.Service<PointerEvents>(); }
@@ -188,7 +188,7 @@ TEST_F(PointerEventsTest, RectanglesOfNegativeSizeTakeNoTaps) {
     inverted.SetSizeDelta(c.sizeDelta);
     Button& taker = inverted.gameObject().AddComponent<UiImage>().gameObject().AddComponent<Button>();
     int taken = 0;
-    taker.OnClick().push_back([&] { ++taken; });
+    taker.OnClick().Add([&] { ++taken; });
     RectTransform& mask = MakeBox(*root, "Mask", {500, 500}, {500, 500});
     mask.SetSizeDelta(c.sizeDelta);
     mask.gameObject().AddComponent<RectMask>();
@@ -249,9 +249,12 @@ TEST_F(PointerEventsTest, DestroyedAndDeactivatedTargetsAreSkipped) {
 }
 
 TEST_F(PointerEventsTest, AFailingCallbackLeavesTheOthersToRun) {
-  button->OnClick().insert(button->OnClick().begin(), [] { throw std::runtime_error("broken handler"); });
+  int later = 0;
+  button->OnClick().Add([] { throw std::runtime_error("broken handler"); });
+  button->OnClick().Add([&] { ++later; });
   Tap({150, 150});
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(later, 1);
 }
 
 TEST_F(PointerEventsTest, TogglesFlipOnClickAndSwitchTheirWholeOnState) {
@@ -260,7 +263,7 @@ TEST_F(PointerEventsTest, TogglesFlipOnClickAndSwitchTheirWholeOnState) {
   Text& label = MakeBox(check.gameObject(), "Label", {0, 0}, {40, 40}).gameObject().AddComponent<Text>();
   toggle.SetCheckGraphic(&check);
   std::vector<bool> changes;
-  toggle.OnValueChanged().push_back([&](bool on) { changes.push_back(on); });
+  toggle.OnValueChanged().Add([&](bool on) { changes.push_back(on); });
   EXPECT_FALSE(check.IsActiveAndEnabled());
   EXPECT_FALSE(label.IsActiveAndEnabled()) << "the label goes with its check mark";
   Tap({430, 130});

@@ -25,7 +25,7 @@ class ScrollRectTest : public UiFixture {
     content->SetSizeDelta({0, 1000});
     scroll->SetContent(content);
     Button& row = MakePanel(content->gameObject(), "Row", {0, -100}, {400, 0}).gameObject().AddComponent<Button>();
-    row.OnClick().push_back([this] { ++clicks; });
+    row.OnClick().Add([this] { ++clicks; });
     row.gameObject().GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
     Step();
   }

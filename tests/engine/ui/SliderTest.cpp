@@ -24,7 +24,7 @@ class SliderTest : public UiFixture {
     handle->SetSizeDelta({20, 0});
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle);
-    slider->OnValueChanged().push_back([this](float v) { values.push_back(v); });
+    slider->OnValueChanged().Add([this](float v) { values.push_back(v); });
     Step();
   }
 

@@ -71,7 +71,7 @@ TEST_P(ClickRecording, IsHeardOnlyWithSoundOn) {
     auto& object = stage.world().ActiveScene().CreateObject("Button");
     object.AddComponent<engine::RectTransform>();
     auto& button = object.AddComponent<engine::Button>();
-    button.OnClick().push_back([] { SoundPlayer::PlaySoundFx("Click"); });
+    button.OnClick().Add([] { SoundPlayer::PlaySoundFx("Click"); });
     button.OnPointerClick(engine::PointerEventData{});
     if (stage.Fx().size() != (GetParam().soundOn ? 1u : 0u)) return 2;
     stage.Frame(0.02);

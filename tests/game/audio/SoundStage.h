@@ -15,7 +15,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/audio/Notification.h"
+#include "game/core/events/Notification.h"
 #include "game/audio/SoundFx.h"
 #include "game/audio/SoundSystem.h"
 #include "game/core/config/ConfigFixture.h"

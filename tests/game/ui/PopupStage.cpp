@@ -27,23 +27,28 @@ const char* const kAnimated = R"({"template": {"name": "Animated", "components":
         "_subRoot": "body", "_animator": "animator", "_triggerProvider": "delay"}}}}],
   "children": [{"name": "Body", "id": "body", "active": false}]}})";
 
-std::string PlainPopup(const char* name) {
-  return std::string(R"({"template": {"name": ")") + name +
-         R"(", "components": [{"class": "Popup"}]}})";
+std::string PlainPopup(const std::string& name, const std::string& popupClass = "Popup") {
+  return R"({"template": {"name": ")" + name + R"(", "components": [{"class": ")" + popupClass + R"("}]}})";
 }
 
 }  // namespace
 
-PopupStage::PopupStage() : screen(MakeScreen()) {}
+PopupStage::PopupStage(std::vector<std::string> extraPopups) : screen(MakeScreen(extraPopups)) {}
 
-game::GameScreen& PopupStage::MakeScreen() {
+game::GameScreen& PopupStage::MakeScreen(const std::vector<std::string>& extraPopups) {
   Write("Popups/Background", kBackground);
   Write("Popups/First", kFirst);
   Write("Popups/Animated", kAnimated);
   for (const char* name : {"Second", "StartGamePopup", "LosePopup"})
     Write(std::string("Popups/") + name, PlainPopup(name));
+  std::string extraPaths;
+  for (const std::string& popupClass : extraPopups) {
+    Write("Popups/" + popupClass, PlainPopup(popupClass, popupClass));
+    extraPaths += R"(, "Popups/)" + popupClass + R"(")";
+  }
   WriteConfig("PopupsConfig", R"({"class": "PopupsConfig", "fields": {
-      "popups": ["Popups/First", "Popups/Second", "Popups/Animated", "Popups/StartGamePopup", "Popups/LosePopup"],
+      "popups": ["Popups/First", "Popups/Second", "Popups/Animated", "Popups/StartGamePopup", "Popups/LosePopup")" +
+                                  extraPaths + R"(],
       "PopupsBackground": "Popups/Background"}})");
   engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
   object.AddComponent<engine::RectTransform>();

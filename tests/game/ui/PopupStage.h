@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/ui/UiStage.h"
 #include "game/ui/screens/GameScreen.h"
 
@@ -10,14 +13,15 @@ namespace gametest {
 //   "Second"          a plain Popup without a root
 //   "Animated"        a ProbePopup shown by an AnimatorRoot that completes after 0.5 s
 //   "StartGamePopup", "LosePopup"  plain Popups without a root
+//   then each of `extraPopups`, named after its popup class, without a root
 // and a background whose button is its whole rectangle.
 struct PopupStage : UiStage {
-  PopupStage();
+  explicit PopupStage(std::vector<std::string> extraPopups = {});
 
   game::GameScreen& screen;
 
  private:
-  game::GameScreen& MakeScreen();
+  game::GameScreen& MakeScreen(const std::vector<std::string>& extraPopups);
 };
 
 }  // namespace gametest

@@ -15,6 +15,7 @@
 #include "game/core/events/EventDisposal.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
+#include "game/economy/CurrencyReward.h"
 #include "game/ui/PopupStage.h"
 #include "game/ui/UiProbes.h"
 #include "game/ui/popups/Popup.h"
@@ -223,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Popup With Name Second is not a gametest::ProbePopup"},
                       FailureCase{"WinPopupNotInTheConfig",
                                   [](BaseScreen&) {
-                                    game::EventManager::Invoke<game::CurrencyReward*>(
-                                        game::PopupsEnum::OpenWinPopup, nullptr);
+                                    game::EventManager::Invoke<game::CurrencyReward>(
+                                        game::PopupsEnum::OpenWinPopup, {});
                                   },
                                   "Popup With Name WinPopup not exist in config"}),
     [](const auto& c) { return std::string(c.param.name); });

@@ -48,6 +48,11 @@ void Call(ContactReceiver& receiver, ContactEvent event, Collider& other, const 
   }
 }
 
+bool Hears(const Component& component, const ContactReceiver& receiver) {
+  if (component.IsActiveAndEnabled()) return true;
+  return receiver.HearsContactsWhileDisabled() && component.IsAwake() && component.gameObject().ActiveInHierarchy();
+}
+
 }  // namespace
 
 void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision,
@@ -56,7 +61,7 @@ void ReceiverList::Deliver(const GameObject& object, ContactEvent event, Collide
   // By index and by copy: a receiver may add components, which refreshes this list.
   for (std::size_t i = 0; i < _entries.size(); ++i) {
     Entry entry = _entries[i];
-    if (!entry.component->IsActiveAndEnabled() || !audience.Admit(entry.component->InstanceId())) continue;
+    if (!Hears(*entry.component, *entry.receiver) || !audience.Admit(entry.component->InstanceId())) continue;
     Guarded(entry.component, HookName(event), [&] { Call(*entry.receiver, event, other, collision); });
   }
 }

@@ -28,9 +28,10 @@ class ContactAudience {
 /// contact on a steady object costs no search.
 class ReceiverList {
  public:
-  /// Calls the hook of `event` on every enabled receiver of `object` that
-  /// `audience` admits, each guarded so that one failing receiver does not
-  /// stop the others. `collision` is for collision events, null for trigger events.
+  /// Calls the hook of `event` on every receiver of `object` that hears it
+  /// (see ContactReceiver) and that `audience` admits, each guarded so that one
+  /// failing receiver does not stop the others. `collision` is for collision
+  /// events, null for trigger events.
   void Deliver(const GameObject& object, ContactEvent event, Collider& other, const Collision* collision,
                ContactAudience& audience);
 

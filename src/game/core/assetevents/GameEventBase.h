@@ -9,7 +9,8 @@
 namespace game {
 
 /// An event asset carrying a T: components that reference the same asset
-/// raise it and hear it, across scenes. Its listeners live as long as the asset.
+/// raise it and hear it, across scenes. A listener that is an engine Object
+/// is never called once destroyed, even if it did not unregister.
 template <class T>
 class GameEventBase : public engine::Asset {
  public:
@@ -20,7 +21,9 @@ class GameEventBase : public engine::Asset {
     _listeners.ForEach(
         [&item](void* listener) { static_cast<IGameEventListener<T>*>(listener)->OnEventInvoked(item); });
   }
-  void RegisterListener(IGameEventListener<T>* listener) { _listeners.Add(listener); }
+  void RegisterListener(IGameEventListener<T>* listener) {
+    _listeners.Add(listener, dynamic_cast<const engine::Object*>(listener));
+  }
   void UnregisterListener(IGameEventListener<T>* listener) { _listeners.Remove(listener); }
   std::size_t ListenerCount() const { return _listeners.Count(); }
 

@@ -17,7 +17,8 @@ void CompositeCustomVoidListener::DeclareFields(engine::FieldList<CompositeCusto
 
 void CompositeCustomVoidListener::OnEnable() {
   for (std::size_t i = 0; i < _events.size(); ++i) {
-    AddTo(EventManager::Add(_events[i].eventName, [this, i] { _events[i].callback.Invoke(); }), _dispose);
+    AddTo(EventManager::Add(_events[i].eventName, Handler<>(this, [this, i] { _events[i].callback.Invoke(); })),
+          _dispose);
   }
 }
 

@@ -23,7 +23,8 @@ class CustomEventListener : public engine::Component {
   }
 
   void OnEnable() override {
-    AddTo(EventManager::Add<T>(_eventName, [this](const T& value) { _callback.Invoke(value); }), _dispose);
+    AddTo(EventManager::Add<T>(_eventName, Handler<T>(this, [this](const T& value) { _callback.Invoke(value); })),
+          _dispose);
   }
   void OnDisable() override { _dispose.Dispose(); }
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/core/Object.h"
+
 namespace game {
 
 /// What makes two event handlers the same subscription: a receiver and an operation. Removing
 /// a handler removes a subscription with an equal identity, so a component can unsubscribe
-/// with a freshly built handler for the same object and member function.
+/// with a freshly built handler for the same object and member function. An engine Object
+/// receiver is told apart by its instance id too, so a new object that takes a destroyed one's
+/// address never matches the old one's subscriptions.
 class HandlerIdentity {
  public:
   /// `method` called on `receiver`.
@@ -18,7 +23,11 @@ class HandlerIdentity {
     requires std::is_member_function_pointer_v<M>
   static HandlerIdentity Of(const C* receiver, M method) {
     static_assert(sizeof(method) <= kOperationSize, "member function pointer wider than 2 words");
-    return HandlerIdentity(receiver, typeid(M), &method, sizeof(method));
+    HandlerIdentity identity(receiver, typeid(M), &method, sizeof(method));
+    if constexpr (std::derived_from<C, engine::Object>) {
+      if (receiver) identity._receiverId = static_cast<const engine::Object*>(receiver)->InstanceId();
+    }
+    return identity;
   }
 
   /// A free function.
@@ -42,6 +51,7 @@ class HandlerIdentity {
                   std::size_t size);
 
   const void* _receiver;
+  int _receiverId = 0;
   std::type_index _operationType;
   std::array<unsigned char, kOperationSize> _operation{};
 };

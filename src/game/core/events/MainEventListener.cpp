@@ -12,7 +12,7 @@ void MainEventListener::DeclareFields(engine::FieldList<MainEventListener>& fiel
 }
 
 void MainEventListener::OnEnable() {
-  AddTo(EventManager::Add(_event, [this] { _callback.Invoke(); }), _disposal);
+  AddTo(EventManager::Add(_event, Handler<>(this, [this] { _callback.Invoke(); })), _disposal);
 }
 
 }  // namespace game

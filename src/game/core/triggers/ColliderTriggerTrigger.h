@@ -6,10 +6,13 @@
 namespace game {
 
 /// A physical trigger on trigger contacts of the collider on its own object;
-/// Enable and Disable switch that collider.
+/// Enable and Disable switch that collider, which is what gates it: it hears
+/// contacts whether or not the component itself is enabled.
 class ColliderTriggerTrigger : public PhysicalTrigger, public engine::ContactReceiver {
  public:
   ~ColliderTriggerTrigger() override = 0;
+
+  bool HearsContactsWhileDisabled() const override { return true; }
 
   void Enable() override;
   void Disable() override;

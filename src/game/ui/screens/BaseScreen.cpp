@@ -89,9 +89,7 @@ void BaseScreen::OpenPopupAsync(const Popup& popupPrefab, const OpenedCallback& 
   if (onClose) popup.Callbacks().Closed.AddListener(std::move(onClose));
   if (onOpened) onOpened(popup);
   if (!buttonCloseNeed && background.Button()) {
-    background.Button()->OnClick().push_back([target = engine::Handle<Popup>(&popup)] {
-      if (target) target->Close();
-    });
+    background.Button()->OnClick().Add(&popup, &Popup::Close);
   }
   _currentPopupsP.emplace_back(&popup);
   PopupOpened.Invoke(&popup);

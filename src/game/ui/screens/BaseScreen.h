@@ -8,7 +8,8 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "game/audio/Notification.h"
+#include "game/core/events/Notification.h"
+#include "game/ui/popups/Popup.h"
 
 namespace engine {
 class RectTransform;
@@ -16,7 +17,6 @@ class RectTransform;
 
 namespace game {
 
-class Popup;
 class PopupBackground;
 
 /// A screen that opens the popups of PopupsConfig over dimming backgrounds and keeps them in
@@ -28,7 +28,7 @@ class PopupBackground;
 class BaseScreen : public engine::Component {
  public:
   /// Every popup a screen has opened, right after it is set up.
-  static inline const Notification<Popup*> PopupOpened{"BaseScreen.PopupOpened"};
+  static inline const Notification<Popup*> PopupOpened;
 
   static void DeclareFields(engine::FieldList<BaseScreen>& fields);
 

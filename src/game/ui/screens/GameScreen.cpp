@@ -6,6 +6,7 @@
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
 #include "game/ui/popups/Popup.h"
+#include "game/ui/popups/WinPopup.h"
 
 namespace game {
 
@@ -22,9 +23,7 @@ void GameScreen::Awake() {
   _instance = this;
   AddTo(EventManager::Add(PopupsEnum::OpenStartGame, this, &GameScreen::OpenStartGame), disp);
   AddTo(EventManager::Add(PopupsEnum::OpenLosePopup, this, &GameScreen::OpenLosePopup), disp);
-  AddTo(
-      EventManager::Add<CurrencyReward*>(PopupsEnum::OpenWinPopup, this, &GameScreen::OpenWinPopup),
-      disp);
+  AddTo(EventManager::Add<CurrencyReward>(PopupsEnum::OpenWinPopup, this, &GameScreen::OpenWinPopup), disp);
 }
 
 // The popups open on the current game screen, whichever screen heard the event.
@@ -36,9 +35,9 @@ void GameScreen::OpenStartGame() {
 
 void GameScreen::OpenLosePopup() { Instance()->OpenPopup<Popup>("LosePopup", {}, {}, true); }
 
-// The win popup takes the reward once it has an Initialize for it.
-void GameScreen::OpenWinPopup(CurrencyReward* /*reward*/) {
-  Instance()->OpenPopup<Popup>("WinPopup", {}, {}, true);
+// The popup comes a frame after the raise, so it gets a copy of the reward.
+void GameScreen::OpenWinPopup(const CurrencyReward& reward) {
+  Instance()->OpenPopup<WinPopup>("WinPopup", [reward](WinPopup& popup) { popup.Initialize(reward); }, {}, true);
 }
 
 void GameScreen::Settings() {

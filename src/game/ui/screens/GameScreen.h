@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/events/EventDisposal.h"
+#include "game/economy/CurrencyReward.h"
 #include "game/ui/screens/BaseScreen.h"
 
 namespace engine {
@@ -10,8 +11,6 @@ class RectTransform;
 }  // namespace engine
 
 namespace game {
-
-class CurrencyReward;
 
 /// The game scene's screen: opens the start, lose and win popups when the game flow asks for
 /// them on the bus (subscribed from creation until destroyed), and the settings popup from its
@@ -27,8 +26,8 @@ class GameScreen final : public BaseScreen {
   void OpenStartGame();
   /// "LosePopup", which ignores taps on its background.
   void OpenLosePopup();
-  /// "WinPopup", which ignores taps on its background. Heard typed CurrencyReward*.
-  void OpenWinPopup(CurrencyReward* reward);
+  /// "WinPopup", which ignores taps on its background, initialized with `reward`.
+  void OpenWinPopup(const CurrencyReward& reward);
   /// Plays "Click" and opens "SettingsPopup".
   void Settings();
 

@@ -83,6 +83,21 @@ TEST_F(Actions, OnceFiresItsActionOnTheFirstFireOnly) {
   EXPECT_TRUE(once.IsUsed());
 }
 
+TEST(OnceAction, FiredAgainByItsOwnActionFiresOnce) {
+  gametest::WiringStage stage;
+  stage.Load(R"({"objects": [
+    {"name": "Probe", "id": "probe", "components": [{"class": "WiringProbe"}]},
+    {"name": "Loop", "components": [
+      {"class": "OnceAction", "id": "once", "fields": {"_action": "relay"}},
+      {"class": "SendCallbackListAction", "id": "relay", "fields": {"_onFire": [
+        {"target": "probe", "method": "Fire"}, {"target": "once", "method": "Fire"}]}}]}
+  ]})");
+  auto& once = stage.Get<game::OnceAction>("Loop");
+  once.Fire();
+  once.Fire();
+  EXPECT_EQ(WiringProbe::Take(), (Log{"Probe.Fire"}));
+}
+
 TEST_F(Actions, ToggleFiredThreeTimesFiresEnabledDisabledEnabled) {
   auto& toggle = Get<game::ToggleAction>("Toggle");
   for (int i = 0; i < 3; ++i) toggle.Fire();

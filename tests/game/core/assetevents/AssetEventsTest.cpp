@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/WiringStage.h"
 #include "game/core/assetevents/BoolEvent.h"
 #include "game/core/assetevents/FloatVariable.h"
@@ -105,6 +107,42 @@ TEST(AssetEventListenerSet, MayChangeWhileTheEventIsRaised) {
   EXPECT_EQ(log, (Log{"a1", "c1"}));
   event.Invoke(2);
   EXPECT_EQ(log, (Log{"a1", "c1", "c2", "late2"}));
+}
+
+// A component that registers with an event when it wakes and never unregisters.
+class ForgetfulListener final : public engine::Component, public game::IGameEventListener<int> {
+ public:
+  static inline game::IntEvent* event = nullptr;
+  static inline int heard = 0;
+  // Through its own member, so a call after its destruction touches freed memory.
+  void OnEventInvoked(int value) override {
+    _ownTotal += value;
+    heard = _ownTotal;
+  }
+
+ protected:
+  void Awake() override { event->RegisterListener(this); }
+
+ private:
+  int _ownTotal = 0;
+};
+
+TEST(AssetEventListenerSet, ADestroyedListenerThatNeverUnregisteredIsNotCalled) {
+  gametest::WiringStage stage;
+  game::IntEvent event;
+  ForgetfulListener::event = &event;
+  ForgetfulListener::heard = 0;
+  engine::GameObject& object = stage.world.ActiveScene().CreateObject("Forgetful");
+  object.AddComponent<ForgetfulListener>();
+  event.Invoke(1);
+  ASSERT_EQ(ForgetfulListener::heard, 1);
+
+  stage.world.Destroy(object);
+  stage.Frame();
+  event.Invoke(1);
+
+  EXPECT_EQ(ForgetfulListener::heard, 1);
+  EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
 TEST(GameVariables, HoldTheirAuthoredValues) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Object.h"
 #include "game/core/events/DisposeContainer.h"
 #include "game/core/events/EventDisposal.h"
 #include "game/core/events/EventManager.h"
@@ -10,7 +11,7 @@
 namespace game {
 namespace {
 
-struct Counter {
+struct Counter : engine::Object {
   int calls = 0;
   void Count() { ++calls; }
 };

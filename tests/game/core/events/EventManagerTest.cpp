@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/core/events/EventDisposal.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
@@ -17,7 +19,10 @@ namespace game {
 namespace {
 
 // Appends its name to a shared log when called; `then` runs once, on its first call.
-struct Receiver {
+struct Receiver : engine::Object {
+  Receiver(std::string* sharedLog, char ownName, std::function<void()> onFirstCall)
+      : log(sharedLog), name(ownName), then(std::move(onFirstCall)) {}
+
   std::string* log;
   char name;
   std::function<void()> then;
@@ -118,7 +123,7 @@ TEST(EventManager, LambdaIsRemovedOnlyByItsOwnHandler) {
   int calls = 0;
   auto count = [&calls] { ++calls; };
   Handler<> kept(count);
-  EventManager::Add(key, kept);
+  DisposeContainer token = EventManager::Add(key, kept);
 
   EventManager::Remove(key, Handler<>(count));
   EventManager::Invoke(key);
@@ -133,8 +138,8 @@ void AddToFreeFunctionSum(const int& step) { freeFunctionSum += step; }
 
 TEST(EventManager, FreeFunctionIsRemovedByAFreshHandler) {
   const std::string key = EventTestKey();
-  EventManager::Add<int>(key, &AddToFreeFunctionSum);
-  EventManager::Add<int>(key, &AddToFreeFunctionSum);
+  DisposeContainer first = EventManager::Add<int>(key, &AddToFreeFunctionSum);
+  DisposeContainer second = EventManager::Add<int>(key, &AddToFreeFunctionSum);
 
   EventManager::Remove<int>(key, &AddToFreeFunctionSum);
   EventManager::Invoke<int>(key, 5);
@@ -163,7 +168,7 @@ TEST(EventManager, HandlerAddedDuringARaiseIsCalledInThatRaise) {
 struct RaiseCase {
   const char* name;
   int actor;
-  std::function<void(const std::string& key, std::vector<Receiver>& receivers)> action;
+  std::function<void(const std::string& key, std::array<Receiver, 3>& receivers)> action;
   std::string firstRaise;
   std::string secondRaise;
 };
@@ -180,7 +185,7 @@ TEST_P(ChangeDuringRaise, CallsEveryHandlerStillSubscribedOnce) {
   const RaiseCase& param = GetParam();
   const std::string key = EventTestKey();
   std::string log;
-  std::vector<Receiver> receivers{{&log, 'A', nullptr}, {&log, 'B', nullptr}, {&log, 'C', nullptr}};
+  std::array<Receiver, 3> receivers{{{&log, 'A', nullptr}, {&log, 'B', nullptr}, {&log, 'C', nullptr}}};
   EventDisposal disposal;
   for (Receiver& receiver : receivers) {
     AddTo(EventManager::Add(key, &receiver, &Receiver::Handle), disposal);
@@ -222,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EventManager, HandlerExceptionEndsTheRaiseAndReachesTheRaiser) {
   const std::string key = EventTestKey();
   std::string log;
-  std::vector<Receiver> receivers{{&log, 'A', nullptr}, {&log, 'B', nullptr}, {&log, 'C', nullptr}};
+  std::array<Receiver, 3> receivers{{{&log, 'A', nullptr}, {&log, 'B', nullptr}, {&log, 'C', nullptr}}};
   receivers[1].then = [&] {
     RemoveReceiver(key, receivers[0]);
     throw std::runtime_error("handler failed");
@@ -240,7 +245,7 @@ TEST(EventManager, HandlerExceptionEndsTheRaiseAndReachesTheRaiser) {
 }
 
 TEST(EventManager, ObjectArrayReachesHandlersUnchanged) {
-  struct ArgsReceiver {
+  struct ArgsReceiver : engine::Object {
     const std::any* seen = nullptr;
     void Handle(ObjectArray args) { seen = args.data(); }
   };

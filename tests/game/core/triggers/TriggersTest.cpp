@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/WiringStage.h"
 #include "game/core/triggers/ButtonMonoTrigger.h"
+#include "game/core/triggers/ColliderTriggerExitTrigger.h"
+#include "game/core/triggers/ColliderTriggerStayTrigger.h"
 #include "game/core/triggers/PhysicalTrigger.h"
 #include "game/core/triggers/PhysicalCondition.h"
 #include "game/core/triggers/TriggerGroup.h"
@@ -121,6 +123,19 @@ TEST_F(PhysicalTriggers, DisableSwitchesOffTheColliderOfATriggerAndTheComponentO
   TriggerOf("Open zone").Enable();
   Place("Hero", 10);
   EXPECT_EQ(WiringProbe::Take(), (Log{"Wall.Fire", "Open.Fire"}));
+}
+
+TEST_F(PhysicalTriggers, ColliderTriggersHearWhileTheirComponentIsDisabledCollisionTriggersDoNot) {
+  TriggerOf("Open zone").SetEnabled(false);
+  stage.Get<game::ColliderTriggerStayTrigger>("Passage").SetEnabled(false);
+  stage.Get<game::ColliderTriggerExitTrigger>("Passage").SetEnabled(false);
+  TriggerOf("Solid wall").SetEnabled(false);
+  Place("Hero", 10);
+  Place("Hero", 30);
+  Place("Hero", 20);
+  stage.Frame();
+  Place("Hero", 20, 100);
+  EXPECT_EQ(WiringProbe::Take(), (Log{"Open.Fire", "Stay.Fire", "Exit.Fire"}));
 }
 
 TEST_F(PhysicalTriggers, ConditionsAfterTheFirstFailingOneAreNotAsked) {

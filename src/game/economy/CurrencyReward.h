@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+/// An amount of a currency granted to the player, such as what a won level pays out. A plain
+/// value: the game flow raises it with the win, and the win popup keeps its own copy.
+class CurrencyReward {
+ public:
+  int Count = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/events/ChannelProbe.h"
+
+namespace game {
+
+ChannelId ChannelOfProbeInAnotherFile() { return ChannelOf<ChannelProbeObject*>(); }
+
+}  // namespace game
