@@ -217,7 +217,8 @@ void KeyValueStore::Impl::UseSnapshot() {
   keysFrom = store_file::Prepare(db.get(), "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
   // Read past its log, the file may be behind what writing to it would reveal.
   std::error_code error;
-  if (immutable && fs::exists(path.string() + "-wal", error)) mayReopen = false;
+  const std::uintmax_t logSize = fs::file_size(path.string() + "-wal", error);
+  if (immutable && !error && logSize > 0) mayReopen = false;
 }
 
 void KeyValueStore::Impl::UseWritable(Db connection) {
