@@ -121,6 +121,7 @@ struct KeyValueStore::Impl {
   void Open();
   void UseWritable(Db connection);
   void UseSnapshot();
+  void StopCheckpointer();
   void Detach();
   bool Reopen();
 
@@ -239,8 +240,14 @@ void KeyValueStore::Impl::UseWritable(Db connection) {
   checkpointer = KeyValueStoreCheckpointer::Start(raw, path);
 }
 
-void KeyValueStore::Impl::Detach() {
+void KeyValueStore::Impl::StopCheckpointer() {
+  if (!checkpointer) return;
+  sqlite3_wal_hook(db.get(), nullptr, nullptr);
   checkpointer.reset();
+}
+
+void KeyValueStore::Impl::Detach() {
+  StopCheckpointer();
   for (Statement* statement : {&set, &get, &remove, &removeAll, &keysFrom, &begin, &commit, &rollback}) {
     statement->reset();
   }
@@ -267,6 +274,8 @@ bool KeyValueStore::Impl::Reopen() {
 }
 
 KeyValueStore::Impl::~Impl() {
+  // Its copy of the log ends first, so that the last writes get through.
+  StopCheckpointer();
   if (pending.Empty() || FlushAll()) return;
   std::size_t keys = 0;
   pending.ForEachLatest([&](const std::string&, const std::optional<StoreValue>&) { ++keys; });

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-// A full copy waits this long for the game thread's current write to end.
+// A copy waits this long for the game thread's current write to end.
 constexpr int kCheckpointBusyTimeoutMs = 200;
 
 }  // namespace
@@ -43,20 +43,16 @@ KeyValueStoreCheckpointer::~KeyValueStoreCheckpointer() {
 }
 
 int KeyValueStoreCheckpointer::OnCommit(void* self, sqlite3*, const char*, int framesInLog) {
-  auto* checkpointer = static_cast<KeyValueStoreCheckpointer*>(self);
-  if (framesInLog >= kFramesBeforeRestart) {
-    checkpointer->Ask(Request::Restart);
-  } else if (framesInLog >= kFramesPerCheckpoint) {
-    checkpointer->Ask(Request::Passive);
-  }
+  if (framesInLog >= kFramesPerCheckpoint) static_cast<KeyValueStoreCheckpointer*>(self)->Ask();
   return SQLITE_OK;
 }
 
-void KeyValueStoreCheckpointer::Ask(Request request) {
+void KeyValueStoreCheckpointer::Ask() {
+  // Set here, on the writer's thread, so its next write already queues.
+  _holdsWriteLock.store(true, std::memory_order_release);
   {
     std::lock_guard lock(_mutex);
-    if (request <= _request) return;
-    _request = request;
+    _requested = true;
   }
   _wake.notify_one();
 }
@@ -64,21 +60,24 @@ void KeyValueStoreCheckpointer::Ask(Request request) {
 void KeyValueStoreCheckpointer::Run() {
   std::unique_lock lock(_mutex);
   for (;;) {
-    _wake.wait(lock, [this] { return _request != Request::None || _stopping; });
-    if (_stopping) return;
-    const Request request = std::exchange(_request, Request::None);
+    _wake.wait(lock, [this] { return _requested || _stopping; });
+    if (_stopping) break;
+    _requested = false;
     lock.unlock();
-    if (request == Request::Restart) {
-      // Set first, so the writer stops competing for the lock at once.
-      _holdsWriteLock.store(true, std::memory_order_release);
-      sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-      _holdsWriteLock.store(false, std::memory_order_release);
-    } else {
-      // Passive: never waits for, nor blocks, the writer.
-      sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    }
+    CheckpointAndStartOver();
+    _holdsWriteLock.store(false, std::memory_order_release);
     lock.lock();
   }
+  _holdsWriteLock.store(false, std::memory_order_release);
+}
+
+void KeyValueStoreCheckpointer::CheckpointAndStartOver() {
+  // Restart: copies the whole log and waits until no reader needs it, so the
+  // next write may begin it anew.
+  if (sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK) return;
+  // The first write to a log begun anew syncs its header: made here, it
+  // spares the game's next write that wait.
+  store_file::StartLogOver(_db.get());
 }
 
 }  // namespace engine

@@ -163,6 +163,9 @@ Db OpenWritable(const fs::path& path) {
   // The size limit shrinks the log file again after a burst of writes.
   Execute(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304");
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // The log begins here, while the game starts, rather than at its first save.
+  sqlite3_exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  StartLogOver(db.get());
   return db;
 }
 
@@ -171,6 +174,11 @@ Db OpenAnotherConnection(const fs::path& path) {
   // A connection only joins the log once it has read the file.
   QueryTexts(db.get(), "PRAGMA journal_mode");
   return db;
+}
+
+void StartLogOver(sqlite3* db) {
+  // Rewrites the header page with the version it already holds.
+  sqlite3_exec(db, fmt::format("PRAGMA user_version = {}", kStoreVersion).c_str(), nullptr, nullptr, nullptr);
 }
 
 Db OpenSnapshot(const fs::path& path, bool& immutable) {

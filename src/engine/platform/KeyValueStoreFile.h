@@ -49,6 +49,9 @@ Db OpenWritable(const std::filesystem::path& path);
 /// Another connection to a store that OpenWritable opened already.
 Db OpenAnotherConnection(const std::filesystem::path& path);
 
+/// Writes the first frame of a log that a checkpoint emptied, changing nothing.
+void StartLogOver(sqlite3* db);
+
 /// Opens an existing store read-only; null when it holds no store yet.
 /// `immutable`: opened without the write-ahead log (the folder allows no
 /// shared-memory file), so changes still in the log are not seen. Throws
