@@ -33,7 +33,7 @@ constexpr auto kLockPoll = std::chrono::microseconds(250);
 constexpr auto kRetryInterval = std::chrono::seconds(1);
 // Writes kept in memory that go into the file along with one new write, few
 // enough that catching up never stalls a frame.
-constexpr std::size_t kCatchUpWrites = 256;
+constexpr std::size_t kCatchUpWrites = 128;
 // A quiet moment takes them all, this many per transaction.
 constexpr std::size_t kQuietWrites = 4096;
 
@@ -577,10 +577,11 @@ KeyValueStore& PlatformStore() {
 
 KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
   auto& store = CurrentStore();
-  // Closed first: it may be the same file, which one process opens once.
-  // Emplacing into the same optional keeps the object where references point.
-  store.reset();
-  store.emplace(path);
+  if (!store) return store.emplace(path);
+  // The old file is closed first: it may be the same file, which a process
+  // opens once. Assigning keeps the object where references point.
+  { const KeyValueStore closing = std::move(*store); }
+  *store = KeyValueStore(path);
   return *store;
 }
 

@@ -53,8 +53,10 @@ class PendingWrites {
   bool Written(std::uint64_t id) const { return _groups.empty() || _groups.front().firstId > id; }
 
  private:
-  // A long outage would otherwise queue every change of every counter.
-  static constexpr std::size_t kGroupsBeforeMerge = 1024;
+  // A long outage would otherwise queue every change of every counter; a
+  // checkpoint of the log queues far fewer, and merging them would make one
+  // large transaction out of many small ones.
+  static constexpr std::size_t kGroupsBeforeMerge = 65536;
 
   struct Latest {
     std::optional<StoreValue> value;
