@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/platform/KeyValueStoreCheckpointer.h"
 #include "engine/platform/KeyValueStoreFile.h"
@@ -257,6 +258,12 @@ void KeyValueStore::Impl::Detach() {
 }
 
 bool KeyValueStore::Impl::Reopen() {
+  // No use trying while the file or its folder says it cannot be written.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK) != 0 || (!sawNothing && ::access(path.c_str(), W_OK) != 0)) return false;
+  // The read-only connection goes first: SQLite shares one shared-memory
+  // index per file within a process, read-only as long as it is open.
+  Detach();
   Attempt attempt = TryWritable(path, lock);
   // Values kept in memory were made over what this run read; a file it never
   // read (made meanwhile by someone else, or replaced) must not get them.
@@ -264,10 +271,20 @@ bool KeyValueStore::Impl::Reopen() {
     mayReopen = false;
     spdlog::error("save store '{}' {}; the values kept in memory are not written into it", Name(),
                   attempt.db ? "was made by someone else meanwhile" : attempt.problem);
+    attempt.db.reset();
+  }
+  if (!attempt.db) {
+    if (!sawNothing) {
+      try {
+        UseSnapshot();
+      } catch (const std::exception& readError) {
+        spdlog::error("save store '{}' cannot be read any more ({}); keys not changed in this run read as absent",
+                      Name(), readError.what());
+        mayReopen = false;
+      }
+    }
     return false;
   }
-  if (!attempt.db) return false;
-  Detach();
   UseWritable(std::move(attempt.db));
   failing = true;  // so that catching up is reported
   return true;
