@@ -182,14 +182,16 @@ void StartLogOver(sqlite3* db) {
 }
 
 Db OpenSnapshot(const fs::path& path, bool& immutable) {
-  // A read-only WAL store needs its shared-memory file; where that cannot be
-  // made (a read-only folder) the file is read as it stands.
+  // A read-only WAL store reads through the shared-memory file of a writer
+  // (another copy of the game). It never makes one: made by a reader, it
+  // would keep the file's read-only mode and refuse a later writer. Without
+  // one the file is read as it stands.
   immutable = false;
   const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const std::string uri = FileUri(path);
   Db db;
   try {
-    db = Connect(uri + "?mode=ro", flags);
+    db = Connect(uri + "?mode=ro&readonly_shm=1", flags);
     if (Check(db.get()) == Contents::Empty) return nullptr;
   } catch (const FileUnavailable&) {
     immutable = true;
