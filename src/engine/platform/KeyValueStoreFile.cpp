@@ -182,22 +182,28 @@ void StartLogOver(sqlite3* db) {
 }
 
 Db OpenSnapshot(const fs::path& path, bool& immutable) {
-  // A read-only WAL store reads through the shared-memory file of a writer
-  // (another copy of the game). It never makes one: made by a reader, it
-  // would keep the file's read-only mode and refuse a later writer. Without
-  // one the file is read as it stands.
-  immutable = false;
+  // Without a log the file alone holds everything and is read as it stands.
+  // With one, the store is read through the shared-memory file of the writer
+  // (another copy of the game) if there is one. A reader never makes either
+  // file: made by a reader, it would keep the save's read-only mode and
+  // refuse a later writer.
+  std::error_code error;
+  const std::uintmax_t logSize = fs::file_size(path.string() + "-wal", error);
+  immutable = error || logSize == 0;
   const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const std::string uri = FileUri(path);
   Db db;
-  try {
-    db = Connect(uri + "?mode=ro&readonly_shm=1", flags);
-    if (Check(db.get()) == Contents::Empty) return nullptr;
-  } catch (const FileUnavailable&) {
-    immutable = true;
-    db = Connect(uri + "?immutable=1", flags);
-    if (Check(db.get()) == Contents::Empty) return nullptr;
+  if (!immutable) {
+    try {
+      db = Connect(uri + "?mode=ro&readonly_shm=1", flags);
+      if (Check(db.get()) == Contents::Empty) return nullptr;
+      return db;
+    } catch (const FileUnavailable&) {
+      immutable = true;
+    }
   }
+  db = Connect(uri + "?immutable=1", flags);
+  if (Check(db.get()) == Contents::Empty) return nullptr;
   return db;
 }
 
