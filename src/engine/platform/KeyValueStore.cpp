@@ -1,62 +1,48 @@
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/PlatformFiles.h"
 
-#include <condition_variable>
-#include <cstdlib>
-#include <ctime>
+#include <chrono>
 #include <limits>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/platform/KeyValueStoreCheckpointer.h"
+#include "engine/platform/KeyValueStoreFile.h"
+#include "engine/platform/KeyValueStorePending.h"
+#include "engine/platform/PlatformFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using store_file::Db;
+using store_file::Statement;
+using Clock = std::chrono::steady_clock;
 
-// Marks a SQLite file as one of our stores ("SESV" in the file header).
-constexpr std::int64_t kApplicationId = 0x53455356;
-constexpr std::int64_t kStoreVersion = 1;
+// A write that finds the file locked by another program waits this long, a
+// fraction of a frame, and is then kept in memory instead.
+constexpr auto kLockWait = std::chrono::milliseconds(3);
+constexpr auto kLockPoll = std::chrono::microseconds(250);
+// How soon after a failed write the next write tries the file again.
+constexpr auto kRetryInterval = std::chrono::seconds(1);
+// Writes kept in memory that go into the file along with one new write, few
+// enough that catching up never stalls a frame.
+constexpr std::size_t kCatchUpWrites = 128;
+// A quiet moment takes them all, this many per transaction.
+constexpr std::size_t kQuietWrites = 4096;
 
-// Stored next to each value: SQLite's own column types cannot tell a float
-// from an int that happens to be whole once read back.
-enum class ValueType : int { Int = 0, Float = 1, String = 2 };
-
-// Why a file cannot serve as our store; only ever seen inside this file.
-class OpenError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-struct CloseDb {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Db = std::unique_ptr<sqlite3, CloseDb>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-// Cached statements must be reset after each use so they hold no read snapshot.
-class ResetOnExit {
- public:
-  explicit ResetOnExit(sqlite3_stmt* statement) : _statement(statement) {}
-  ~ResetOnExit() { sqlite3_reset(_statement); }
-  ResetOnExit(const ResetOnExit&) = delete;
-  ResetOnExit& operator=(const ResetOnExit&) = delete;
-
- private:
-  sqlite3_stmt* _statement;
-};
+// The type stored beside each value: SQLite's own column types cannot tell a
+// float from an int that happens to be whole once read back.
+constexpr int kIntType = 0;
+constexpr int kFloatType = 1;
+constexpr int kStringType = 2;
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   // An empty view may have no data pointer, which SQLite would bind as NULL.
@@ -72,349 +58,521 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
-Statement Prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-    throw OpenError(fmt::format("cannot be read: {}", sqlite3_errmsg(db)));
-  }
-  return Statement(statement);
-}
-
-template <class OnRow>
-void ForEachRow(sqlite3* db, const char* sql, OnRow onRow) {
-  Statement statement = Prepare(db, sql);
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) onRow(statement.get());
-  if (rc != SQLITE_DONE) throw OpenError(fmt::format("cannot be read: {}", sqlite3_errmsg(db)));
-}
-
-std::int64_t QueryInt(sqlite3* db, const char* sql) {
-  std::int64_t value = 0;
-  ForEachRow(db, sql, [&](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); });
-  return value;
-}
-
-std::vector<std::string> QueryTexts(sqlite3* db, const char* sql) {
-  std::vector<std::string> texts;
-  ForEachRow(db, sql, [&](sqlite3_stmt* row) { texts.push_back(ColumnText(row, 0)); });
-  return texts;
-}
-
-void Execute(sqlite3* db, const std::string& sql) {
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw OpenError(fmt::format("cannot be written: {}", sqlite3_errmsg(db)));
-  }
-}
-
-Db OpenConnection(const std::string& name) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Db db(raw);
-  if (rc != SQLITE_OK) {
-    throw OpenError(fmt::format("cannot be opened: {}", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-  }
-  // Only another process holding the file waits here, e.g. a second copy of
-  // the game starting up.
-  sqlite3_busy_timeout(db.get(), 250);
-  return db;
-}
-
-// Accepts a store of ours, turns an empty database into one, and refuses
-// anything else without writing to it.
-void AdoptOrCreate(sqlite3* db) {
-  const std::int64_t applicationId = QueryInt(db, "PRAGMA application_id");
-  const std::int64_t version = QueryInt(db, "PRAGMA user_version");
-  const std::int64_t objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-  if (applicationId == 0 && version == 0 && objects == 0) {
-    // Idempotent, so a second process creating the same new file at once is harmless.
-    Execute(db, fmt::format("BEGIN IMMEDIATE;"
-                            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL,"
-                            " type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                            "PRAGMA application_id = {};"
-                            "PRAGMA user_version = {};"
-                            "COMMIT",
-                            kApplicationId, kStoreVersion));
-    return;
-  }
-  if (applicationId != kApplicationId) {
-    throw OpenError(fmt::format("belongs to another program (application id {:#x})", applicationId));
-  }
-  if (version != kStoreVersion) {
-    throw OpenError(fmt::format("has store version {}, this build reads version {}", version, kStoreVersion));
-  }
-  if (QueryTexts(db, "SELECT name FROM pragma_table_info('kv')") !=
-      std::vector<std::string>{"key", "type", "value"}) {
-    throw OpenError("has no key-value table of the expected shape");
-  }
-  // Saves are small, so a full page check costs little and keeps a damaged
-  // file from failing key by key later.
-  const std::vector<std::string> problems = QueryTexts(db, "PRAGMA quick_check");
-  if (problems != std::vector<std::string>{"ok"}) {
-    throw OpenError(fmt::format("is damaged: {}", problems.empty() ? "no check result" : problems.front()));
-  }
-}
-
-Db OpenStoreFile(const fs::path& path) {
-  std::error_code error;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  if (error) throw OpenError(fmt::format("cannot be created: {}", error.message()));
-  Db db = OpenConnection(path.string());
-  // A file that turns out not to be ours must be moved aside exactly as it
-  // was, so closing may not checkpoint a write-ahead log into it.
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  AdoptOrCreate(db.get());
-  // WAL with NORMAL sync: a commit is a log append without fsync, yet it
-  // survives the program being killed (only power loss may undo the last ones).
-  // The size limit shrinks the log file again after a burst of writes.
-  Execute(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 4194304");
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return db;
-}
-
-Db OpenMemoryStore() {
-  Db db = OpenConnection(":memory:");
-  AdoptOrCreate(db.get());
-  return db;
-}
-
-// Moves the file together with its write-ahead log and index, which belong to it.
-std::error_code MoveStoreAside(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const fs::path sibling = from.string() + suffix;
-    if (!error && fs::exists(sibling, error)) fs::rename(sibling, to.string() + suffix, error);
-  }
-  return error;
-}
-
-// Copies the write-ahead log back into the database file on a thread of its
-// own, over its own connection. SQLite would otherwise do it inside every
-// thousandth commit, whose fsyncs stall that write for milliseconds.
-class BackgroundCheckpointer {
+// Cached statements must be reset after each use so they hold no read snapshot.
+class ResetOnExit {
  public:
-  // Null when the thread cannot be started (a build without threads); SQLite
-  // then checkpoints inside commits as usual.
-  static std::unique_ptr<BackgroundCheckpointer> Start(sqlite3* writer, const fs::path& path) {
-    std::unique_ptr<BackgroundCheckpointer> checkpointer;
-    try {
-      Db connection = OpenConnection(path.string());
-      // A connection only joins the log once it has read the file.
-      QueryTexts(connection.get(), "PRAGMA journal_mode");
-      checkpointer = std::make_unique<BackgroundCheckpointer>(std::move(connection));
-    } catch (const std::exception& error) {
-      spdlog::warn("save store '{}': log checkpoints stay inside writes ({})", path.string(), error.what());
-      return nullptr;
-    }
-    // Replaces SQLite's own automatic checkpoint.
-    sqlite3_wal_hook(writer, &BackgroundCheckpointer::OnCommit, checkpointer.get());
-    return checkpointer;
+  explicit ResetOnExit(sqlite3_stmt* statement) : _statement(statement) {}
+  ~ResetOnExit() {
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
   }
-
-  explicit BackgroundCheckpointer(Db connection)
-      : _db(std::move(connection)), _thread([this] { Run(); }) {}
-
-  ~BackgroundCheckpointer() {
-    {
-      std::lock_guard lock(_mutex);
-      _stopping = true;
-    }
-    _wake.notify_one();
-    _thread.join();
-  }
-
-  BackgroundCheckpointer(const BackgroundCheckpointer&) = delete;
-  BackgroundCheckpointer& operator=(const BackgroundCheckpointer&) = delete;
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
 
  private:
-  // SQLite's default threshold for its automatic checkpoint.
-  static constexpr int kFramesPerCheckpoint = 1000;
-  // A log is only restarted once fully copied, which never happens while
-  // writes keep coming faster than the thread copies (a burst of saves).
-  static constexpr int kFramesBeforeWriterCatchesUp = 10 * kFramesPerCheckpoint;
-
-  static int OnCommit(void* self, sqlite3* writer, const char*, int framesInLog) {
-    if (framesInLog >= kFramesBeforeWriterCatchesUp) {
-      sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    } else if (framesInLog >= kFramesPerCheckpoint) {
-      static_cast<BackgroundCheckpointer*>(self)->Request();
-    }
-    return SQLITE_OK;
-  }
-
-  void Request() {
-    {
-      std::lock_guard lock(_mutex);
-      _requested = true;
-    }
-    _wake.notify_one();
-  }
-
-  void Run() {
-    std::unique_lock lock(_mutex);
-    for (;;) {
-      _wake.wait(lock, [this] { return _requested || _stopping; });
-      if (_stopping) return;
-      _requested = false;
-      lock.unlock();
-      // Passive: never waits for, nor blocks, the writer.
-      sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      lock.lock();
-    }
-  }
-
-  Db _db;
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  bool _requested = false;
-  bool _stopping = false;
-  std::thread _thread;  // last, so it starts once the rest is ready
+  sqlite3_stmt* _statement;
 };
+
+// What trying to open the file for writing gave.
+struct Attempt {
+  Db db;                 // set when writable
+  std::string problem;   // else why not
+  bool notOurs = false;  // the file is shown not to be a store of ours
+  bool anotherCopy = false;
+  bool created = false;  // the store was made just now
+};
+
+Attempt TryWritable(const fs::path& path, store_file::StoreLock& lock) {
+  Attempt attempt;
+  switch (lock.Acquire(path, attempt.problem)) {
+    case store_file::StoreLock::State::HeldByAnother:
+      attempt.problem = "is in use by another copy of the game";
+      attempt.anotherCopy = true;
+      return attempt;
+    case store_file::StoreLock::State::Unavailable:
+      return attempt;
+    case store_file::StoreLock::State::Held:
+      break;
+  }
+  std::error_code error;
+  if (!fs::exists(path, error)) {
+    attempt.problem = store_file::CreateAtomically(path);
+    if (!attempt.problem.empty()) return attempt;
+    attempt.created = true;
+  }
+  try {
+    attempt.db = store_file::OpenWritable(path);
+  } catch (const store_file::NotOurFile& notOurs) {
+    attempt.problem = notOurs.what();
+    attempt.notOurs = true;
+  } catch (const store_file::FileUnavailable& unavailable) {
+    attempt.problem = unavailable.what();
+  }
+  return attempt;
+}
 
 }  // namespace
 
 struct KeyValueStore::Impl {
-  Impl(Db connection, fs::path file)
-      : db(std::move(connection)),
-        path(std::move(file)),
-        set(Prepare(db.get(), "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)")),
-        get(Prepare(db.get(), "SELECT type, value FROM kv WHERE key = ?1")),
-        remove(Prepare(db.get(), "DELETE FROM kv WHERE key = ?1")),
-        removeAll(Prepare(db.get(), "DELETE FROM kv")),
-        checkpointer(path.empty() ? nullptr : BackgroundCheckpointer::Start(db.get(), path)) {}
+  explicit Impl(fs::path file) : path(std::move(file)) {}
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
-  // Opens `file`, moving an unusable one aside, or falls back to memory.
-  static std::unique_ptr<Impl> Open(const fs::path& file);
+  void Open();
+  void UseWritable(Db connection);
+  void UseSnapshot();
+  void StopCheckpointer();
+  void Detach();
+  bool Reopen();
 
-  template <class BindValue>
-  void Set(std::string_view key, ValueType type, BindValue bindValue) {
-    ResetOnExit reset(set.get());
-    int rc = BindText(set.get(), 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(set.get(), 2, static_cast<int>(type));
-    if (rc == SQLITE_OK) rc = bindValue(set.get());
-    if (rc == SQLITE_OK) rc = sqlite3_step(set.get());
-    if (rc != SQLITE_DONE) LogFailure(fmt::format("write key '{}'", key));
-  }
+  std::optional<StoreValue> Find(std::string_view key) const;
+  WriteResult Write(const std::vector<StoreWrite>& writes, bool clearFirst);
+  bool TryFlush(std::size_t budget);
+  bool FlushAll();
 
-  // Calls onRow with the statement on the key's row; false when absent.
-  template <class OnRow>
-  bool Lookup(std::string_view key, OnRow onRow) const {
-    ResetOnExit reset(get.get());
-    int rc = BindText(get.get(), 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(get.get());
-    if (rc == SQLITE_ROW) {
-      onRow(get.get());
-      return true;
-    }
-    if (rc != SQLITE_DONE) LogFailure(fmt::format("read key '{}'", key));
-    return false;
-  }
+  int Step(sqlite3_stmt* statement);
+  int Put(const StoreWrite& write);
+  template <class Body>
+  int InTransaction(Body body);
+  int Commit(const std::vector<StoreWrite>& writes, bool clearFirst);
 
-  template <class T, class ReadValue>
-  T Get(std::string_view key, ValueType type, T defaultValue, ReadValue readValue) const {
-    T result = std::move(defaultValue);
-    Lookup(key, [&](sqlite3_stmt* row) {
-      if (sqlite3_column_int(row, 0) == static_cast<int>(type)) result = readValue(row);
-    });
-    return result;
-  }
+  bool CheckpointHoldsLock() const { return checkpointer && checkpointer->HoldsWriteLock(); }
+  void OnWriteFailed(int rc);
+  void NameKeptKey(const std::vector<StoreWrite>& writes);
+  std::string Name() const { return path.string(); }
+  void LogReadFailure(std::string_view key) const;
 
-  void LogFailure(std::string_view action) const {
-    spdlog::error("save store '{}': cannot {}: {}", path.empty() ? "(memory)" : path.string(), action,
-                  sqlite3_errmsg(db.get()));
-  }
+  static int OnBusy(void* self, int attempts);
 
-  // Declared first so that it closes last: the other connection, then the
-  // statements, are gone by then.
-  Db db;
   fs::path path;
-  Statement set;
-  Statement get;
-  Statement remove;
-  Statement removeAll;
-  std::unique_ptr<BackgroundCheckpointer> checkpointer;
+  store_file::StoreLock lock;
+  // Declared before the statements and the checkpointer so that it closes
+  // after them.
+  Db db;
+  bool fileBacked = false;  // db reads the file
+  bool writable = false;    // and can write it
+  bool mayReopen = false;   // not writable, but may become so without losing anything
+  bool sawNothing = false;  // nothing was at `path` when opened
+  Statement set, get, remove, removeAll, keysFrom, begin, commit, rollback;
+  std::unique_ptr<KeyValueStoreCheckpointer> checkpointer;
+
+  PendingWrites pending;
+  std::optional<Clock::time_point> retryAt;  // none: try at the next write
+  bool failing = false;                      // writes failed while the file was writable
+  std::string lastError;
+  std::set<std::string, std::less<>> keysNamed;  // logged during this outage
 };
 
-std::unique_ptr<KeyValueStore::Impl> KeyValueStore::Impl::Open(const fs::path& file) {
-  std::string reason;
-  try {
-    return std::make_unique<Impl>(OpenStoreFile(file), file);
-  } catch (const OpenError& error) {
-    reason = error.what();
-  }
-  std::error_code notThere;
-  if (fs::is_regular_file(file, notThere)) {
-    const fs::path aside = AsidePath(file);
-    if (const std::error_code error = MoveStoreAside(file, aside)) {
-      spdlog::error("save store '{}' {}, and moving it to '{}' failed ({}); keeping saves in memory for this run",
-                    file.string(), reason, aside.string(), error.message());
-      return std::make_unique<Impl>(OpenMemoryStore(), fs::path());
+void KeyValueStore::Impl::Open() {
+  std::error_code error;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  sawNothing = !fs::exists(path, error);
+  Attempt attempt = TryWritable(path, lock);
+  if (attempt.notOurs) {
+    const fs::path aside = AsidePath(path);
+    if (const std::error_code moveError = store_file::MoveAside(path, aside)) {
+      spdlog::error("save store '{}' {}, and moving it to '{}' failed ({}); progress is not being saved: "
+                    "it is kept in memory for this run",
+                    Name(), attempt.problem, aside.string(), moveError.message());
+      return;
     }
-    spdlog::error("save store '{}' {}; moved it to '{}' and started a fresh store", file.string(), reason,
+    spdlog::error("save store '{}' {}; moved it to '{}' and started a fresh store", Name(), attempt.problem,
                   aside.string());
+    sawNothing = true;
+    attempt = TryWritable(path, lock);
+  }
+  if (attempt.db) {
+    UseWritable(std::move(attempt.db));
+    return;
+  }
+  // The file stays as it is: show what it holds, write nothing into it.
+  mayReopen = !attempt.anotherCopy && !attempt.notOurs;
+  std::string unreadable;
+  if (!sawNothing) {
     try {
-      return std::make_unique<Impl>(OpenStoreFile(file), file);
-    } catch (const OpenError& error) {
-      reason = error.what();
+      UseSnapshot();
+    } catch (const std::exception& readError) {
+      unreadable = readError.what();
+      mayReopen = false;
     }
   }
-  spdlog::error("save store '{}' {}; keeping saves in memory for this run", file.string(), reason);
-  return std::make_unique<Impl>(OpenMemoryStore(), fs::path());
+  if (attempt.anotherCopy) {
+    spdlog::error("save store '{}' {}: this copy {} and saves nothing", Name(), attempt.problem,
+                  unreadable.empty() ? "shows the saved progress" : "cannot read it, starts from nothing");
+    return;
+  }
+  spdlog::error("save store '{}' {}; progress is not being saved: new values are kept in memory {}{}", Name(),
+                attempt.problem, mayReopen ? "and written once the file takes them" : "for this run",
+                unreadable.empty() ? ""
+                                   : fmt::format("; the file {} either, so this run starts without its progress "
+                                                 "and leaves the file as it is",
+                                                 unreadable));
 }
 
-KeyValueStore::KeyValueStore(const fs::path& path) : _impl(Impl::Open(path)) {}
+void KeyValueStore::Impl::UseSnapshot() {
+  bool immutable = false;
+  db = store_file::OpenSnapshot(path, immutable);
+  if (!db) return;  // an empty database: nothing to show
+  fileBacked = true;
+  get = store_file::Prepare(db.get(), "SELECT type, value FROM kv WHERE key = ?1");
+  keysFrom = store_file::Prepare(db.get(), "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+  // Read past its log, the file may be behind what writing to it would reveal.
+  std::error_code error;
+  const std::uintmax_t logSize = fs::file_size(path.string() + "-wal", error);
+  if (immutable && !error && logSize > 0) mayReopen = false;
+}
+
+void KeyValueStore::Impl::UseWritable(Db connection) {
+  db = std::move(connection);
+  fileBacked = true;
+  writable = true;
+  mayReopen = false;
+  sqlite3_busy_handler(db.get(), &Impl::OnBusy, this);
+  sqlite3* raw = db.get();
+  set = store_file::Prepare(raw, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)");
+  get = store_file::Prepare(raw, "SELECT type, value FROM kv WHERE key = ?1");
+  remove = store_file::Prepare(raw, "DELETE FROM kv WHERE key = ?1");
+  removeAll = store_file::Prepare(raw, "DELETE FROM kv");
+  keysFrom = store_file::Prepare(raw, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+  begin = store_file::Prepare(raw, "BEGIN IMMEDIATE");
+  commit = store_file::Prepare(raw, "COMMIT");
+  rollback = store_file::Prepare(raw, "ROLLBACK");
+  checkpointer = KeyValueStoreCheckpointer::Start(raw, path);
+}
+
+void KeyValueStore::Impl::StopCheckpointer() {
+  if (!checkpointer) return;
+  sqlite3_wal_hook(db.get(), nullptr, nullptr);
+  checkpointer.reset();
+}
+
+void KeyValueStore::Impl::Detach() {
+  StopCheckpointer();
+  for (Statement* statement : {&set, &get, &remove, &removeAll, &keysFrom, &begin, &commit, &rollback}) {
+    statement->reset();
+  }
+  db.reset();
+  fileBacked = false;
+  writable = false;
+}
+
+bool KeyValueStore::Impl::Reopen() {
+  // No use trying while the file or its folder says it cannot be written.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK) != 0 || (!sawNothing && ::access(path.c_str(), W_OK) != 0)) return false;
+  // The read-only connection goes first: SQLite shares one shared-memory
+  // index per file within a process, read-only as long as it is open.
+  Detach();
+  Attempt attempt = TryWritable(path, lock);
+  // Values kept in memory were made over what this run read; a file it never
+  // read (made meanwhile by someone else, or replaced) must not get them.
+  if (attempt.anotherCopy || attempt.notOurs || (attempt.db && sawNothing && !attempt.created)) {
+    mayReopen = false;
+    spdlog::error("save store '{}' {}; the values kept in memory are not written into it", Name(),
+                  attempt.db ? "was made by someone else meanwhile" : attempt.problem);
+    attempt.db.reset();
+  }
+  if (!attempt.db) {
+    if (!sawNothing) {
+      try {
+        UseSnapshot();
+      } catch (const std::exception& readError) {
+        spdlog::error("save store '{}' cannot be read any more ({}); keys not changed in this run read as absent",
+                      Name(), readError.what());
+        mayReopen = false;
+      }
+    }
+    return false;
+  }
+  UseWritable(std::move(attempt.db));
+  failing = true;  // so that catching up is reported
+  return true;
+}
+
+KeyValueStore::Impl::~Impl() {
+  // Its copy of the log ends first, so that the last writes get through.
+  StopCheckpointer();
+  if (pending.Empty() || FlushAll()) return;
+  std::size_t keys = 0;
+  pending.ForEachLatest([&](const std::string&, const std::optional<StoreValue>&) { ++keys; });
+  spdlog::error("save store '{}': {} changed keys of this run are not saved{}", Name(), keys,
+                lastError.empty() ? "" : fmt::format(" ({})", lastError));
+}
+
+int KeyValueStore::Impl::OnBusy(void* self, int attempts) {
+  const auto* impl = static_cast<const Impl*>(self);
+  if (impl->CheckpointHoldsLock() || attempts * kLockPoll >= kLockWait) return 0;
+  std::this_thread::sleep_for(kLockPoll);
+  return 1;
+}
+
+std::optional<StoreValue> KeyValueStore::Impl::Find(std::string_view key) const {
+  const StoreValue* queued = nullptr;
+  switch (pending.Find(key, &queued)) {
+    case PendingWrites::Known::Value:
+      return *queued;
+    case PendingWrites::Known::Absent:
+      return std::nullopt;
+    case PendingWrites::Known::Nothing:
+      break;
+  }
+  if (!get) return std::nullopt;
+  ResetOnExit reset(get.get());
+  int rc = BindText(get.get(), 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(get.get());
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) {
+    LogReadFailure(key);
+    return std::nullopt;
+  }
+  switch (sqlite3_column_int(get.get(), 0)) {
+    case kIntType:
+      return StoreValue(std::in_place_index<kIntType>, sqlite3_column_int(get.get(), 1));
+    case kFloatType:
+      // SQLite stores a NaN as NULL.
+      if (sqlite3_column_type(get.get(), 1) == SQLITE_NULL) return StoreValue(std::numeric_limits<float>::quiet_NaN());
+      return StoreValue(static_cast<float>(sqlite3_column_double(get.get(), 1)));
+    case kStringType:
+      return StoreValue(ColumnText(get.get(), 1));
+    default:
+      return std::nullopt;
+  }
+}
+
+void KeyValueStore::Impl::LogReadFailure(std::string_view key) const {
+  spdlog::error("save store '{}': cannot read key '{}': {}", Name(), key, sqlite3_errmsg(db.get()));
+}
+
+int KeyValueStore::Impl::Step(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) lastError = sqlite3_errmsg(db.get());
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int KeyValueStore::Impl::Put(const StoreWrite& write) {
+  sqlite3_stmt* statement = write.value ? set.get() : remove.get();
+  int rc = BindText(statement, 1, write.key);
+  if (write.value && rc == SQLITE_OK) {
+    const StoreValue& value = *write.value;
+    rc = sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+    if (rc == SQLITE_OK) {
+      if (const auto* number = std::get_if<kIntType>(&value)) rc = sqlite3_bind_int(statement, 3, *number);
+      if (const auto* real = std::get_if<kFloatType>(&value)) rc = sqlite3_bind_double(statement, 3, *real);
+      if (const auto* text = std::get_if<kStringType>(&value)) rc = BindText(statement, 3, *text);
+    }
+  }
+  if (rc != SQLITE_OK) {
+    lastError = sqlite3_errmsg(db.get());
+    sqlite3_clear_bindings(statement);
+    return rc;
+  }
+  rc = Step(statement);
+  sqlite3_clear_bindings(statement);
+  return rc;
+}
+
+template <class Body>
+int KeyValueStore::Impl::InTransaction(Body body) {
+  int rc = Step(begin.get());
+  if (rc == SQLITE_OK) rc = body();
+  if (rc == SQLITE_OK) rc = Step(commit.get());
+  if (rc != SQLITE_OK && sqlite3_get_autocommit(db.get()) == 0) {
+    const std::string error = lastError;  // the rollback's own outcome does not matter
+    Step(rollback.get());
+    lastError = error;
+  }
+  return rc;
+}
+
+int KeyValueStore::Impl::Commit(const std::vector<StoreWrite>& writes, bool clearFirst) {
+  // One statement commits on its own, with no transaction around it.
+  if (writes.size() == 1 && !clearFirst) return Put(writes.front());
+  if (writes.empty() && clearFirst) return Step(removeAll.get());
+  return InTransaction([&] {
+    int rc = clearFirst ? Step(removeAll.get()) : SQLITE_OK;
+    for (auto it = writes.begin(); rc == SQLITE_OK && it != writes.end(); ++it) rc = Put(*it);
+    return rc;
+  });
+}
+
+WriteResult KeyValueStore::Impl::Write(const std::vector<StoreWrite>& writes, bool clearFirst) {
+  if (pending.Empty() && writable && !CheckpointHoldsLock()) {
+    const int rc = Commit(writes, clearFirst);
+    if (rc == SQLITE_OK) return WriteResult::Saved;
+    pending.Add(writes, clearFirst);
+    OnWriteFailed(rc);
+  } else {
+    const std::uint64_t id = pending.Add(writes, clearFirst);
+    if (!retryAt || Clock::now() >= *retryAt) TryFlush(kCatchUpWrites);
+    if (pending.Written(id)) return WriteResult::Saved;
+  }
+  NameKeptKey(writes);
+  return WriteResult::KeptInMemory;
+}
+
+bool KeyValueStore::Impl::TryFlush(std::size_t budget) {
+  if (!writable && !(mayReopen && Reopen())) {
+    retryAt = Clock::now() + kRetryInterval;
+    return false;
+  }
+  if (pending.Empty()) return true;
+  if (CheckpointHoldsLock()) return false;
+  const std::size_t groups = pending.OldestWithin(budget);
+  const int rc = InTransaction([&] {
+    int result = SQLITE_OK;
+    for (std::size_t i = 0; result == SQLITE_OK && i < groups; ++i) {
+      const PendingWrites::Group& group = pending.At(i);
+      if (group.clearFirst) result = Step(removeAll.get());
+      for (auto it = group.writes.begin(); result == SQLITE_OK && it != group.writes.end(); ++it) {
+        result = Put(StoreWrite{it->first, it->second});
+      }
+    }
+    return result;
+  });
+  if (rc != SQLITE_OK) {
+    OnWriteFailed(rc);
+    return false;
+  }
+  pending.DropOldest(groups);
+  retryAt.reset();
+  if (pending.Empty() && failing) {
+    spdlog::info("save store '{}' takes writes again: the values kept in memory are saved", Name());
+    failing = false;
+    keysNamed.clear();
+  }
+  return true;
+}
+
+bool KeyValueStore::Impl::FlushAll() {
+  while (!pending.Empty()) {
+    if (!TryFlush(kQuietWrites)) return false;
+  }
+  return true;
+}
+
+void KeyValueStore::Impl::OnWriteFailed(int rc) {
+  // Queued behind the checkpointer's full copy of the log: written at the
+  // next write after it, nothing is wrong.
+  if ((rc & 0xff) == SQLITE_BUSY && CheckpointHoldsLock()) return;
+  retryAt = Clock::now() + kRetryInterval;
+  if (failing) return;
+  failing = true;
+  spdlog::error("save store '{}' cannot be written ({}); progress is not being saved: changes are kept in "
+                "memory and written once the file takes them",
+                Name(), lastError);
+}
+
+void KeyValueStore::Impl::NameKeptKey(const std::vector<StoreWrite>& writes) {
+  // A batch leads with the caller's key; the rest belongs to it.
+  if (!failing || writes.empty() || !keysNamed.insert(writes.front().key).second) return;
+  spdlog::warn("save store '{}': key '{}' is not saved yet, only kept in memory", Name(), writes.front().key);
+}
+
+KeyValueStore::Batch& KeyValueStore::Batch::SetInt(std::string_view key, std::int32_t value) {
+  _writes.push_back({std::string(key), StoreValue(std::in_place_index<kIntType>, value)});
+  return *this;
+}
+
+KeyValueStore::Batch& KeyValueStore::Batch::SetFloat(std::string_view key, float value) {
+  _writes.push_back({std::string(key), StoreValue(std::in_place_index<kFloatType>, value)});
+  return *this;
+}
+
+KeyValueStore::Batch& KeyValueStore::Batch::SetString(std::string_view key, std::string_view value) {
+  _writes.push_back({std::string(key), StoreValue(std::in_place_index<kStringType>, value)});
+  return *this;
+}
+
+KeyValueStore::Batch& KeyValueStore::Batch::DeleteKey(std::string_view key) {
+  _writes.push_back({std::string(key), std::nullopt});
+  return *this;
+}
+
+KeyValueStore::KeyValueStore(const fs::path& path) : _impl(std::make_unique<Impl>(path)) { _impl->Open(); }
 KeyValueStore::~KeyValueStore() = default;
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-  _impl->Set(key, ValueType::Int, [value](sqlite3_stmt* set) { return sqlite3_bind_int(set, 3, value); });
+WriteResult KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+  return Apply(Batch().SetInt(key, value));
 }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-  _impl->Set(key, ValueType::Float, [value](sqlite3_stmt* set) { return sqlite3_bind_double(set, 3, value); });
+WriteResult KeyValueStore::SetFloat(std::string_view key, float value) {
+  return Apply(Batch().SetFloat(key, value));
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-  _impl->Set(key, ValueType::String, [value](sqlite3_stmt* set) { return BindText(set, 3, value); });
+WriteResult KeyValueStore::SetString(std::string_view key, std::string_view value) {
+  return Apply(Batch().SetString(key, value));
+}
+
+WriteResult KeyValueStore::Apply(const Batch& batch) {
+  return _impl->Write(batch._writes, false);
+}
+
+WriteResult KeyValueStore::DeleteKey(std::string_view key) {
+  return Apply(Batch().DeleteKey(key));
+}
+
+WriteResult KeyValueStore::DeleteAll() {
+  return _impl->Write({}, true);
+}
+
+bool KeyValueStore::RetryPendingWrites() {
+  return _impl->pending.Empty() || _impl->FlushAll();
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-  return _impl->Get(key, ValueType::Int, defaultValue, [](sqlite3_stmt* row) { return sqlite3_column_int(row, 1); });
+  const auto value = _impl->Find(key);
+  const auto* number = value ? std::get_if<kIntType>(&*value) : nullptr;
+  return number ? *number : defaultValue;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-  return _impl->Get(key, ValueType::Float, defaultValue, [](sqlite3_stmt* row) {
-    // SQLite stores a NaN as NULL.
-    if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(row, 1));
-  });
+  const auto value = _impl->Find(key);
+  const auto* real = value ? std::get_if<kFloatType>(&*value) : nullptr;
+  return real ? *real : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return _impl->Get(key, ValueType::String, std::string(defaultValue),
-                    [](sqlite3_stmt* row) { return ColumnText(row, 1); });
+  auto value = _impl->Find(key);
+  auto* text = value ? std::get_if<kStringType>(&*value) : nullptr;
+  return text ? std::move(*text) : std::string(defaultValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
-  return _impl->Lookup(key, [](sqlite3_stmt*) {});
+  return _impl->Find(key).has_value();
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-  sqlite3_stmt* remove = _impl->remove.get();
-  ResetOnExit reset(remove);
-  int rc = BindText(remove, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(remove);
-  if (rc != SQLITE_DONE) _impl->LogFailure(fmt::format("delete key '{}'", key));
-}
-
-void KeyValueStore::DeleteAll() {
-  ResetOnExit reset(_impl->removeAll.get());
-  if (sqlite3_step(_impl->removeAll.get()) != SQLITE_DONE) _impl->LogFailure("delete all keys");
+std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) const {
+  std::set<std::string, std::less<>> keys;
+  sqlite3_stmt* keysFrom = _impl->keysFrom.get();
+  if (keysFrom && !_impl->pending.ClearsFile()) {
+    ResetOnExit reset(keysFrom);
+    int rc = BindText(keysFrom, 1, prefix);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(keysFrom)) == SQLITE_ROW) {
+      std::string key = ColumnText(keysFrom, 0);
+      if (!key.starts_with(prefix)) break;
+      keys.insert(std::move(key));
+      rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) _impl->LogReadFailure(fmt::format("{}...", prefix));
+  }
+  _impl->pending.ForEachLatest([&](const std::string& key, const std::optional<StoreValue>& value) {
+    if (!key.starts_with(prefix)) return;
+    if (value) {
+      keys.insert(key);
+    } else {
+      keys.erase(key);
+    }
+  });
+  return {keys.begin(), keys.end()};
 }
 
 const fs::path& KeyValueStore::Path() const {
-  return _impl->path;
+  static const fs::path none;
+  return _impl->fileBacked ? _impl->path : none;
 }
 
 std::filesystem::path DefaultStorePath() { return DataFilePath("save.db"); }
@@ -436,12 +594,11 @@ KeyValueStore& PlatformStore() {
 
 KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
   auto& store = CurrentStore();
-  // Assigning into the engaged optional keeps the object where references point.
-  if (store) {
-    *store = KeyValueStore(path);
-  } else {
-    store.emplace(path);
-  }
+  if (!store) return store.emplace(path);
+  // The old file is closed first: it may be the same file, which a process
+  // opens once. Assigning keeps the object where references point.
+  { const KeyValueStore closing = std::move(*store); }
+  *store = KeyValueStore(path);
   return *store;
 }
 

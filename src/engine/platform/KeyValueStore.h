@@ -5,29 +5,51 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/platform/KeyValueStoreWrite.h"
 
 namespace engine {
 
 /// The persistent key-value store: each key holds one 32-bit int, 32-bit float
-/// or string, kept in one SQLite file. A value is durable once its Set returns
-/// (it survives a crash or kill of the program).
+/// or string, kept in one SQLite file.
 ///
-/// Errors never stop the game: a file that cannot be opened or is not a store
-/// of ours is moved aside (renamed, never deleted) and a fresh file is started;
-/// if no file can be opened the store keeps its values in memory for the run.
-/// A failed read or write is logged with the key and the file.
+/// A healthy save is never given up. Only a file shown not to be a store of
+/// ours (not a database, another program's, a newer format, damaged) is moved
+/// aside, never deleted, and a fresh store started. A file that is merely
+/// unusable now (locked, disk full, read-only, I/O errors) stays as it is: the
+/// store reads it read-only where it can, keeps new values in memory, says so
+/// once in the log, and writes them later, at the next write or when
+/// RetryPendingWrites is called. Only one copy of the game writes a store at a
+/// time; a second one reads it and saves nothing.
+///
 /// Use it from one thread (the main thread).
 class KeyValueStore {
  public:
+  /// Writes that reach the file together or not at all.
+  class Batch {
+   public:
+    Batch& SetInt(std::string_view key, std::int32_t value);
+    Batch& SetFloat(std::string_view key, float value);
+    Batch& SetString(std::string_view key, std::string_view value);
+    Batch& DeleteKey(std::string_view key);
+
+   private:
+    friend class KeyValueStore;
+    std::vector<StoreWrite> _writes;
+  };
+
   /// Opens the store at `path`, creating the file and its folders as needed.
   explicit KeyValueStore(const std::filesystem::path& path);
+  /// Makes a last attempt to write what is kept in memory.
   ~KeyValueStore();
   KeyValueStore(KeyValueStore&&) noexcept;
   KeyValueStore& operator=(KeyValueStore&&) noexcept;
 
-  void SetInt(std::string_view key, std::int32_t value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
+  WriteResult SetInt(std::string_view key, std::int32_t value);
+  WriteResult SetFloat(std::string_view key, float value);
+  WriteResult SetString(std::string_view key, std::string_view value);
+  WriteResult Apply(const Batch& batch);
 
   /// Typed reads return `defaultValue` when the key is absent or holds a value
   /// of another type.
@@ -37,10 +59,17 @@ class KeyValueStore {
 
   /// True whatever the type of the value held.
   bool HasKey(std::string_view key) const;
-  void DeleteKey(std::string_view key);
-  void DeleteAll();
+  /// Every key starting with `prefix`, in byte order.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
+  WriteResult DeleteKey(std::string_view key);
+  WriteResult DeleteAll();
 
-  /// The file in use; empty when the store fell back to memory.
+  /// Writes the values kept in memory now, if the file takes them; for quiet
+  /// moments (a pause, a loading screen, once a second). True when nothing is
+  /// left in memory only.
+  bool RetryPendingWrites();
+
+  /// The file read from; empty when the store holds its values in memory only.
   const std::filesystem::path& Path() const;
 
  private:

@@ -4,16 +4,18 @@
 
 namespace game {
 
+game::SaveConfig& SaveSystem::SaveConfig() { return game::SaveConfig::Instance(); }
+
 bool SaveSystem::HasKey(std::string_view key) {
   return Backend().HasKey(key);
 }
 
-void SaveSystem::DeleteKey(std::string_view key) {
-  Backend().DeleteKey(key);
+engine::WriteResult SaveSystem::DeleteKey(std::string_view key) {
+  return Backend().DeleteKey(key);
 }
 
-void SaveSystem::DeleteAll() {
-  Backend().DeleteAll();
+engine::WriteResult SaveSystem::DeleteAll() {
+  return Backend().DeleteAll();
 }
 
 KeySequence SaveSystem::GetAllKeys() {
@@ -24,10 +26,10 @@ std::string SaveSystem::LoadRaw(std::string_view key) {
   return Backend().LoadRaw(key);
 }
 
-void SaveSystem::SaveRaw(std::string_view key, std::string_view value) {
-  Backend().SaveRaw(key, value);
+engine::WriteResult SaveSystem::SaveRaw(std::string_view key, std::string_view value) {
+  return Backend().SaveRaw(key, value);
 }
 
-ISavingType& SaveSystem::Backend() { return SaveConfig::Instance().SavingBackend(); }
+ISavingType& SaveSystem::Backend() { return SaveConfig().SavingBackend(); }
 
 }  // namespace game

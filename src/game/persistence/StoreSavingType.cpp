@@ -1,11 +1,13 @@
 #include "game/persistence/StoreSavingType.h"
 
+#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
 #include <type_traits>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/content/ClassRegistry.h"
 
@@ -26,6 +28,20 @@ std::string IndexHolderKey(std::int32_t slot) {
 
 std::string KeyHolderIndex(std::string_view key) {
   return fmt::format("{}{}", KEY_HOLDER_INDEX, key);
+}
+
+// The index's own entries: "ss.keysCount", "ss.<slot>" and "ss i.<key>".
+bool IsIndexKey(std::string_view key) {
+  if (key == StoreSavingType::NUMBERS_COUNTER_KEY || key.starts_with(KEY_HOLDER_INDEX)) return true;
+  constexpr std::string_view kSlotPrefix = "ss.";
+  if (!key.starts_with(kSlotPrefix) || key.size() == kSlotPrefix.size()) return false;
+  return std::all_of(key.begin() + kSlotPrefix.size(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RefuseIndexKey(std::string_view key) {
+  if (IsIndexKey(key)) {
+    throw SaveKeyError(fmt::format("save key '{}' belongs to the save index and cannot be written or deleted", key));
+  }
 }
 
 // The whole text as a T in the "C" number format, never the process locale.
@@ -51,23 +67,20 @@ StoreSavingType::StoreSavingType() : StoreSavingType(engine::PlatformStore()) {}
 
 StoreSavingType::StoreSavingType(engine::KeyValueStore& store) : _store(store) {}
 
-void StoreSavingType::SaveInt(std::string_view key, std::int32_t value) {
-  _store.SetInt(key, value);
-  Register(key);
+engine::WriteResult StoreSavingType::SaveInt(std::string_view key, std::int32_t value) {
+  return SaveIndexed(key, engine::KeyValueStore::Batch().SetInt(key, value));
 }
 
-void StoreSavingType::SaveFloat(std::string_view key, float value) {
-  _store.SetFloat(key, value);
-  Register(key);
+engine::WriteResult StoreSavingType::SaveFloat(std::string_view key, float value) {
+  return SaveIndexed(key, engine::KeyValueStore::Batch().SetFloat(key, value));
 }
 
-void StoreSavingType::SaveString(std::string_view key, std::string_view value) {
-  _store.SetString(key, value);
-  Register(key);
+engine::WriteResult StoreSavingType::SaveString(std::string_view key, std::string_view value) {
+  return SaveIndexed(key, engine::KeyValueStore::Batch().SetString(key, value));
 }
 
-void StoreSavingType::SaveRecordText(std::string_view key, std::string_view json) {
-  SaveString(key, json);
+engine::WriteResult StoreSavingType::SaveRecordText(std::string_view key, std::string_view json) {
+  return SaveString(key, json);
 }
 
 std::int32_t StoreSavingType::LoadInt(std::string_view key, std::int32_t defaultValue) const {
@@ -90,16 +103,16 @@ bool StoreSavingType::HasKey(std::string_view key) const {
   return _store.HasKey(key);
 }
 
-void StoreSavingType::DeleteKey(std::string_view key) {
-  _store.DeleteKey(key);
-  _store.SetInt(KeyHolderIndex(key), -1);
+engine::WriteResult StoreSavingType::DeleteKey(std::string_view key) {
+  RefuseIndexKey(key);
+  return _store.Apply(engine::KeyValueStore::Batch().DeleteKey(key).SetInt(KeyHolderIndex(key), -1));
 }
 
-void StoreSavingType::DeleteAll() {
-  _store.DeleteAll();
+engine::WriteResult StoreSavingType::DeleteAll() {
   // The stored count went with everything else; a stale cached one would hand
   // out slots after a gap of missing entries.
   _counts = 0;
+  return _store.DeleteAll();
 }
 
 std::string StoreSavingType::LoadRaw(std::string_view key) const {
@@ -112,14 +125,11 @@ std::string StoreSavingType::LoadRaw(std::string_view key) const {
   return _store.GetString(key);
 }
 
-void StoreSavingType::SaveRaw(std::string_view key, std::string_view value) {
-  if (const auto number = ParseWhole<std::int32_t>(value)) {
-    _store.SetInt(key, *number);
-  } else if (const auto real = ParseWhole<float>(value)) {
-    _store.SetFloat(key, *real);
-  } else {
-    _store.SetString(key, value);
-  }
+engine::WriteResult StoreSavingType::SaveRaw(std::string_view key, std::string_view value) {
+  RefuseIndexKey(key);
+  if (const auto number = ParseWhole<std::int32_t>(value)) return _store.SetInt(key, *number);
+  if (const auto real = ParseWhole<float>(value)) return _store.SetFloat(key, *real);
+  return _store.SetString(key, value);
 }
 
 KeySequence StoreSavingType::GetAllKeys() const {
@@ -139,19 +149,52 @@ void StoreSavingType::ResetCachedCountForTests() {
   _counts.reset();
 }
 
-void StoreSavingType::Register(std::string_view key) {
+engine::WriteResult StoreSavingType::SaveIndexed(std::string_view key, engine::KeyValueStore::Batch& value) {
+  RefuseIndexKey(key);
   const std::string index = KeyHolderIndex(key);
-  if (_store.HasKey(index)) return;
-  const std::int32_t count = Count() + 1;
-  _counts = count;
-  _store.SetInt(NUMBERS_COUNTER_KEY, count);
-  _store.SetInt(index, count - 1);
-  _store.SetString(IndexHolderKey(count - 1), key);
+  if (!_store.HasKey(index)) {
+    const std::int32_t count = Count() + 1;
+    _counts = count;
+    value.SetInt(NUMBERS_COUNTER_KEY, count).SetInt(index, count - 1).SetString(IndexHolderKey(count - 1), key);
+  }
+  return _store.Apply(value);
 }
 
 std::int32_t StoreSavingType::Count() const {
-  if (!_counts) _counts = _store.GetInt(NUMBERS_COUNTER_KEY);
+  if (!_counts) {
+    _counts = _store.GetInt(NUMBERS_COUNTER_KEY);
+    RepairIndex();
+  }
   return *_counts;
+}
+
+// Older builds wrote a key's index entries one by one: a run stopped between
+// them, or two copies of the game sharing a store, left keys whose slot does
+// not name them, and which therefore were never listed.
+void StoreSavingType::RepairIndex() const {
+  for (const std::string& holder : _store.KeysWithPrefix(KEY_HOLDER_INDEX)) {
+    const std::int32_t slot = _store.GetInt(holder, -1);
+    if (slot < 0) continue;  // deleted
+    const std::string key = holder.substr(KEY_HOLDER_INDEX.size());
+    const std::string slotName = IndexHolderKey(slot);
+    engine::KeyValueStore::Batch repair;
+    if (!_store.HasKey(slotName)) {
+      repair.SetString(slotName, key);
+      if (slot >= *_counts) _counts = slot + 1;
+    } else if (_store.GetString(slotName) != key) {
+      // The slot went to another key: this one gets a slot of its own.
+      const std::int32_t count = *_counts + 1;
+      _counts = count;
+      repair.SetInt(holder, count - 1).SetString(IndexHolderKey(count - 1), key);
+    } else if (slot >= *_counts) {
+      _counts = slot + 1;
+    } else {
+      continue;
+    }
+    repair.SetInt(NUMBERS_COUNTER_KEY, *_counts);
+    spdlog::warn("save index: key '{}' had lost its slot's name; repaired", key);
+    _store.Apply(repair);
+  }
 }
 
 }  // namespace game

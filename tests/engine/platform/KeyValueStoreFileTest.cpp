@@ -11,49 +11,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreTestFiles.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
-
-// A forked copy of this test program running `body`, which exits with body's
-// result. Killed and reaped on destruction if still running.
-class ChildProcess {
- public:
-  explicit ChildProcess(const std::function<int()>& body) : _pid(fork()) {
-    if (_pid == 0) {
-      int code = 100;
-      try {
-        code = body();
-      } catch (...) {
-      }
-      _exit(code);  // never back into the test runner
-    }
-  }
-  ~ChildProcess() {
-    if (_pid > 0 && !_reaped) {
-      Kill();
-      Wait();
-    }
-  }
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  bool Started() const { return _pid > 0; }
-  void Kill() { kill(_pid, SIGKILL); }
-  int Wait() {
-    int status = 0;
-    waitpid(_pid, &status, 0);
-    _reaped = true;
-    return status;
-  }
-
- private:
-  pid_t _pid;
-  bool _reaped = false;
-};
+using test::ChildProcess;
+using test::MakeOurStore;
+using test::MovedAsideFiles;
+using test::ReadBytes;
+using test::RunSql;
+using test::WriteBytes;
 
 TEST(KeyValueStoreDurability, AnotherProcessReadsWhatAClosedStoreWrote) {
   test::TempDir dir;
@@ -131,41 +102,6 @@ TEST(KeyValueStoreDurability, ManyWritesStayReadableWhileTheLogIsCopiedBack) {
       ASSERT_EQ(store.GetInt(key, -1), i) << key;
     }
   }
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::string bytes(fs::file_size(path), '\0');
-  std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Runs SQL on a file with plain SQLite, as another program would.
-void RunSql(const fs::path& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-void MakeOurStore(const fs::path& path) {
-  KeyValueStore store(path);
-  for (int i = 0; i < 20; ++i) store.SetString("old." + std::to_string(i), std::string(40, 'v'));
-}
-
-std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    const bool sidecar = name.ends_with("-wal") || name.ends_with("-shm");
-    if (name.starts_with("save.db.moved-aside-") && !sidecar) found.push_back(entry.path());
-  }
-  return found;
 }
 
 struct UnusableFile {

@@ -117,3 +117,67 @@ TEST_F(SavingRecords, TextThatIsNotTheRecordFailsNamingTheKey) {
 }
 
 }  // namespace
+
+namespace {
+
+enum class Side : std::int32_t { Player = 0, Enemy = 1, Neitral = 2 };
+enum class Small : std::int8_t { A = 1 };
+
+using SavingEnums = test::FreshStore;
+
+TEST_F(SavingEnums, AreSavedAsTheIntTheyAreAndReadBack) {
+  EXPECT_EQ(_saving.Save("Team", Side::Neitral), engine::WriteResult::Saved);
+  EXPECT_EQ(_store.GetInt("Team", -1), 2);
+  EXPECT_EQ(_store.GetString("Team", "none"), "none") << "not as text";
+  EXPECT_EQ(_saving.Load("Team", Side::Player), Side::Neitral);
+  EXPECT_EQ(_saving.Load("Absent", Side::Enemy), Side::Enemy);
+  // A stored int the enumeration's type cannot hold reads as the default.
+  _store.SetInt("Small", 300);
+  EXPECT_EQ(_saving.Load("Small", Small::A), Small::A);
+}
+
+TEST_F(SavingRecords, AnIntFieldThatCannotHoldTheStoredNumberFailsNamingKeyAndField) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"SelectedIndex":1.9})", "SelectedIndex"},
+      {R"({"SelectedIndex":true})", "SelectedIndex"},
+      {R"({"SelectedIndex":1e20})", "SelectedIndex"},
+      {R"({"SelectedIndex":4294967296})", "SelectedIndex"},
+      {R"({"SelectedIndex":-2147483649})", "SelectedIndex"},
+      {R"({"OpenedIndexes":[1,2.5]})", "OpenedIndexes[1]"},
+      {R"({"NextItemProgress":false})", "NextItemProgress"},
+  };
+  for (const Case& c : cases) {
+    _store.SetString("Skins", c.text);
+    try {
+      (void)_saving.Load("Skins", kDefaultSkins);
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const game::SaveDataError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("'Skins'")) << c.text;
+      EXPECT_THAT(error.what(), testing::HasSubstr(std::string("'") + c.field + "'")) << error.what();
+    }
+  }
+  _store.SetString("Quests.0", R"({"StartData":{"MaxIntValue":0.5}})");
+  EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError);
+  _store.SetString("Quests.0", R"({"StartTime":-1})");
+  EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError);
+  // Whole numbers written as such still load, at the edges of their range too.
+  _store.SetString("Skins", R"({"SelectedIndex":-2147483648,"OpenedIndexes":[2.0],"NextItemProgress":1})");
+  EXPECT_EQ(_saving.Load("Skins", kDefaultSkins), (SkinsRecord{{2}, 1.0f, -2147483648}));
+}
+
+TEST_F(SavingRecords, TextThatIsNotUtf8IsSavedWithReplacementCharactersAndReadsBackAsSaved) {
+  const QuestRecord quest{"Bad\xff\xfe name", {"Key\xc3", 0, 1, 0.0f}, 1};
+  EXPECT_EQ(_saving.Save("Quests.0", quest), engine::WriteResult::Saved);
+  const QuestRecord loaded = _saving.Load("Quests.0", QuestRecord{});
+  EXPECT_EQ(loaded.ScriptableName, "Bad\xef\xbf\xbd\xef\xbf\xbd name");
+  EXPECT_EQ(loaded.StartData.Key, "Key\xef\xbf\xbd");
+  const std::string stored = _store.GetString("Quests.0");
+  _saving.Save("Quests.0", loaded);
+  EXPECT_EQ(_store.GetString("Quests.0"), stored) << "saving what was read changes nothing";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/persistence/SaveConfig.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/StoreSavingType.h"
 #include "support/TempDir.h"
@@ -66,6 +67,15 @@ TEST_F(SaveSystemTest, TheNextRunReadsTheSavesAndContinuesTheIndex) {
   EXPECT_EQ(SaveSystem::Load("Currency.Coins", 0), 120);
   SaveSystem::Save("PlaysCount", 1);
   EXPECT_THAT(AllKeys(), ElementsAre("LevelIndex", "Currency.Coins", "PlaysCount"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveSystemConfig, IsTheRegistrysSaveConfigWhoseBackendEveryCallUses) {
+  EXPECT_EQ(&game::SaveSystem::SaveConfig(), &game::SaveConfig::Instance());
+  EXPECT_NE(dynamic_cast<game::StoreSavingType*>(&game::SaveSystem::SaveConfig().SavingBackend()), nullptr);
 }
 
 }  // namespace
