@@ -48,16 +48,4 @@ void Component::StopAllRoutines() {
   if (World* w = world()) w->routines().StopAll(*this);
 }
 
-void Component::FixedUpdate() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Fixed);
-}
-
-void Component::Update() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Frame);
-}
-
-void Component::LateUpdate() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Late);
-}
-
 }  // namespace engine

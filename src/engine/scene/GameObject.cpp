@@ -39,8 +39,15 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+  assert(component);
+  const std::uint8_t hooks = FrameHooks::Find(*component);
+  return Attach(std::move(component), hooks);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
   assert(component && !component->_owner);
   component->_owner = this;
+  component->_frameHooks = frameHooks;
   Component& added = *component;
   _components.push_back(std::move(component));
   RestampComponents();

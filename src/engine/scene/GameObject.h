@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ class GameObject : public Object {
   Component& AddComponent(std::unique_ptr<Component> component);
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), FrameHooks::Of<T>()));
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -117,6 +118,7 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
 
+  Component& Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
   void AttachChild(std::unique_ptr<GameObject> child, std::size_t index);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
   // Recomputes activity for this subtree after a flag or parent change.

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Guarded.h"
-#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 RoutineScheduler::RoutineScheduler(const Time& time, const double& realNow) : _time(time), _realNow(realNow) {}
 
-RoutineHandle RoutineScheduler::Start(const Component& owner, RoutineBody body) {
+RoutineHandle RoutineScheduler::Start(const Object& owner, RoutineBody body) {
   unsigned long long id = _nextId++;
   _entries.push_back(Entry{id, &owner, std::move(body)});
   ++_walking;
@@ -27,7 +26,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   Compact();
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+void RoutineScheduler::StopAll(const Object& owner) {
   for (auto& entry : _entries) {
     if (entry.owner == &owner) entry.id = 0;
   }

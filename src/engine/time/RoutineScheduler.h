@@ -7,19 +7,20 @@
 
 namespace engine {
 
-class Component;
+class Object;
 class Time;
 
-/// Runs the timed routines of a world. Each routine belongs to a component and
-/// resumes in the frame phase its wait names.
+/// Runs the timed routines of a world. Each routine belongs to an owner (a
+/// component, which stops them as it goes) and resumes in the frame phase its
+/// wait names.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Time& time, const double& realNow);
 
   /// Runs `body` at once up to its first wait; empty handle if it ended there.
-  RoutineHandle Start(const Component& owner, RoutineBody body);
+  RoutineHandle Start(const Object& owner, RoutineBody body);
   void Stop(RoutineHandle handle);
-  void StopAll(const Component& owner);
+  void StopAll(const Object& owner);
   std::size_t Count() const;
 
   void RunFixedStep();   // after each physics step
@@ -29,7 +30,7 @@ class RoutineScheduler {
  private:
   struct Entry {
     unsigned long long id = 0;
-    const Component* owner = nullptr;
+    const Object* owner = nullptr;
     RoutineBody body;
     Wait wait = Wait::Stop();
     long long waitFrame = 0;          // frame in which the wait was set
