@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // However it goes, none of its routines outlives it.
+  if (World* w = world()) w->routines().StopAll(*this);
+}
 
 std::string Component::Describe() const { return _owner ? _owner->Name() : Name(); }
 

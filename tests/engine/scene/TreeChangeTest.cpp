@@ -23,6 +23,7 @@ struct Board {
   std::map<std::string, bool> live;
   std::map<std::string, int> ticks;
   std::set<std::string> destroyed;
+  bool armed = true;  // the moves are for the destruction or deactivation under test only
 };
 
 class Member : public engine::Component {
@@ -34,19 +35,21 @@ class Member : public engine::Component {
 
  protected:
   void Start() override {
-    StartRoutine([board = &_board, label = _label] {
-      ++board->ticks[label];
+    // Reads its component on every step, as game routines do: one left
+    // running past its component reads freed memory.
+    StartRoutine([this] {
+      ++_board.ticks[_label];
       return engine::Wait::Frame();
     });
   }
   void OnEnable() override { _board.live[_label] = true; }
   void OnDisable() override {
     _board.live[_label] = false;
-    if (auto run = std::exchange(onDisable, nullptr)) run();
+    if (auto run = std::exchange(onDisable, nullptr); run && _board.armed) run();
   }
   void OnDestroy() override {
     _board.destroyed.insert(_label);
-    if (auto run = std::exchange(onDestroy, nullptr)) run();
+    if (auto run = std::exchange(onDestroy, nullptr); run && _board.armed) run();
   }
 
  private:
@@ -113,6 +116,7 @@ TEST_P(TreeChange, NoSiblingIsSkippedAndEveryStateStaysConsistent) {
     s.Object("p").SetActive(false);
   }
   s.Frame();
+  s.board.armed = false;
   std::map<std::string, int> ticksBefore = s.board.ticks;
   s.Frame();
   s.Frame();
