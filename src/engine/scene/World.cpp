@@ -90,8 +90,7 @@ void World::Tick() {
     }
     RunPendingStarts();
     _lists.Call(FrameLists::Frame);
-    _routines.RunFrame();
-    _timers.RunFrame();
+    _routines.RunFrame(_timers);
     _lists.Call(FrameLists::Late);
     RunSystems(FramePhase::Draw);
     _routines.RunEndOfFrame();

@@ -42,7 +42,8 @@ class WorldService {
 ///   0..n physics steps, each: FixedUpdate, PhysicsStep services, routines
 ///     waiting for the step;
 ///   pending Start hooks; Update; routines waiting for a frame, seconds or a
-///   condition, then one-shot timers; LateUpdate; Draw services;
+///   condition together with one-shot timers, in the order they fell due;
+///   LateUpdate; Draw services;
 ///   end-of-frame routines; deferred destruction; a requested scene load.
 class World {
  public:

@@ -62,19 +62,20 @@ class StateHash {
   std::uint64_t _value = 0xcbf29ce484222325ull;
 };
 
-// The state a seeded bot run of the walk demo ends in. Anything that changes
+// The states a seeded bot run of the walk demo goes through. Anything that changes
 // the order or the result of the simulation (hooks, routines, physics,
 // navigation) changes it: when that is meant, take the new value from the
 // failure message.
 TEST(Determinism, ASeededHeadlessRunEndsInTheRecordedState) {
   constexpr long long kFrames = 600;
   constexpr std::uint64_t kSeed = 7;
-  constexpr std::uint64_t kRecorded = 0x0ull;
+  constexpr std::uint64_t kRecorded = 0x55a9625c7b44aef9ull;
 
   engine::GameRandom().Seed(kSeed);
   StateHash hash;
   nlohmann::json result = app::RunDemoHeadless("Demo", kFrames, [&hash](engine::World& world) {
-    if (world.time().FrameCount() == kFrames) hash.World(world);
+    // Along the way too: a difference that settles before the end still shows.
+    if (world.time().FrameCount() % 30 == 0) hash.World(world);
   });
   hash.Text(result.dump());
   EXPECT_EQ(hash.Get(), kRecorded) << fmt::format("the run now ends in state 0x{:016x}: {}", hash.Get(), result.dump());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,6 +315,8 @@ struct FlickerCase {
   bool flickerFirst;  // the flicker's Update runs before the target's
   bool self;          // the target switches itself
 };
+
+void PrintTo(const FlickerCase& c, std::ostream* out) { *out << c.name; }
 
 class FlickerInFrame : public ::testing::TestWithParam<FlickerCase> {};
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,8 @@ struct TreeChangeCase {
   std::set<std::string> liveAfterDestroy;
   std::set<std::string> liveAfterDeactivate;
 };
+
+void PrintTo(const TreeChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class TreeChange : public ::testing::TestWithParam<std::tuple<TreeChangeCase, Trigger>> {};
 
