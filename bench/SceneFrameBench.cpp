@@ -30,7 +30,7 @@ void BM_FrameOf10000Components(benchmark::State& state) {
       }
     }
   }
-  // The first frames settle who wants which hook.
+  // The first frames run the Start hooks.
   for (int i = 0; i < 3; ++i) {
     clock.Advance(1.0 / 60);
     world.Tick();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/Fields.h"
+#include "engine/scene/FrameHooks.h"
 
 namespace engine {
 
@@ -98,6 +99,7 @@ class ClassRegistration {
     if constexpr (!std::is_abstract_v<T>) {
       definition.create = []() -> void* { return new T(); };
     }
+    if constexpr (std::is_base_of_v<Component, T>) FrameHooks::Remember<T>();
     if constexpr (content_kinds::DeclaresFields<T>) {
       definition.declare = [](FieldSet& set) {
         FieldList<T> fields(set);

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // However it goes, none of its routines outlives it.
+  if (World* w = world()) w->routines().StopAll(*this);
+}
 
 std::string Component::Describe() const { return _owner ? _owner->Name() : Name(); }
 
@@ -46,18 +49,6 @@ void Component::StopRoutine(RoutineHandle handle) {
 
 void Component::StopAllRoutines() {
   if (World* w = world()) w->routines().StopAll(*this);
-}
-
-void Component::FixedUpdate() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Fixed);
-}
-
-void Component::Update() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Frame);
-}
-
-void Component::LateUpdate() {
-  if (World* w = world()) w->_lists.Unwant(*this, FrameLists::Late);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
+#include "engine/scene/FrameHooks.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -29,9 +30,8 @@ class Time;
 ///   OnDestroy  once, at the end of the frame it was destroyed in (only if
 ///              it was awake)
 ///
-/// Per-frame hooks cost nothing for classes that do not override them: the
-/// default implementations take the component off that list on first call.
-/// Overrides therefore must not call Component::Update and friends.
+/// Per-frame hooks cost nothing for classes that do not override them (see
+/// FrameHooks); an override may call the inherited one.
 class Component : public Object {
  public:
   Component() = default;
@@ -62,9 +62,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate();
-  virtual void Update();
-  virtual void LateUpdate();
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -72,6 +72,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class FrameLists;
+  friend class FrameHooks;
 
   enum class State : std::uint8_t { Dormant, Awake, Destroyed };
 
@@ -84,8 +85,11 @@ class Component : public Object {
   State _state = State::Dormant;
   // Position in the world's per-frame lists (FixedUpdate, Update, LateUpdate); -1 when not on it.
   int _listSlot[3] = {-1, -1, -1};
-  // Set once a default per-frame hook ran: this class does not want that call.
-  std::uint8_t _unwanted = 0;
+  // The per-frame hooks its class overrides, as FrameHooks bits.
+  std::uint8_t _frameHooks = FrameHooks::All;
+  // The walk of each per-frame list that last called it, so that leaving and
+  // rejoining a list during a walk does not call it twice.
+  unsigned _calledInWalk[3] = {0, 0, 0};
 };
 
 }  // namespace engine

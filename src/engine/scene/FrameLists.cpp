@@ -9,7 +9,7 @@ namespace engine {
 
 void FrameLists::Add(Component& component) {
   for (int list = 0; list < 3; ++list) {
-    if (component._listSlot[list] >= 0 || (component._unwanted & (1u << list))) continue;
+    if (component._listSlot[list] >= 0 || !(component._frameHooks & (1u << list))) continue;
     component._listSlot[list] = static_cast<int>(_lists[list].size());
     _lists[list].push_back(&component);
   }
@@ -17,11 +17,6 @@ void FrameLists::Add(Component& component) {
 
 void FrameLists::Remove(Component& component) {
   for (int list = 0; list < 3; ++list) RemoveFrom(component, static_cast<List>(list));
-}
-
-void FrameLists::Unwant(Component& component, List list) {
-  component._unwanted = static_cast<std::uint8_t>(component._unwanted | (1u << list));
-  RemoveFrom(component, list);
 }
 
 void FrameLists::RemoveFrom(Component& component, List list) {
@@ -34,12 +29,15 @@ void FrameLists::RemoveFrom(Component& component, List list) {
 
 void FrameLists::Call(List list) {
   auto& members = _lists[list];
+  const unsigned walk = ++_walks[list];
   ++_walking;
   // Re-read the size each step: members added by a call join this walk, but
-  // are skipped until their Start has run.
+  // are skipped until their Start has run. One that left and came back
+  // meanwhile sits further on, and was called already.
   for (std::size_t i = 0; i < members.size(); ++i) {
     Component* c = members[i];
-    if (!c || !c->_started) continue;
+    if (!c || !c->_started || c->_calledInWalk[list] == walk) continue;
+    c->_calledInWalk[list] = walk;
     switch (list) {
       case Fixed: Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
       case Frame: Guarded(c, "Update", [c] { c->Update(); }); break;

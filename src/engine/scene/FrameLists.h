@@ -8,8 +8,8 @@ namespace engine {
 class Component;
 
 /// The components that get FixedUpdate, Update and LateUpdate calls. Only
-/// enabled, started components on active objects are on them, and a class
-/// that does not override a hook drops off that list after its first call.
+/// enabled components on active objects are on them, and only on the lists of
+/// hooks their class overrides; a member is called once it has started.
 class FrameLists {
  public:
   enum List { Fixed = 0, Frame = 1, Late = 2 };
@@ -21,13 +21,11 @@ class FrameLists {
   void Call(List list);
   std::size_t Size(List list) const;
 
-  /// Takes `component` off `list` for good (its class does not want it).
-  void Unwant(Component& component, List list);
-
  private:
   void RemoveFrom(Component& component, List list);
   std::vector<Component*> _lists[3];
   bool _holes[3] = {false, false, false};
+  unsigned _walks[3] = {0, 0, 0};
   int _walking = 0;
 };
 

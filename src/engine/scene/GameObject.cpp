@@ -39,8 +39,15 @@ void GameObject::SetActive(bool active) {
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+  assert(component);
+  const std::uint8_t hooks = FrameHooks::Find(*component);
+  return Attach(std::move(component), hooks);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
   assert(component && !component->_owner);
   component->_owner = this;
+  component->_frameHooks = frameHooks;
   Component& added = *component;
   _components.push_back(std::move(component));
   RestampComponents();
@@ -107,6 +114,7 @@ void GameObject::AttachChild(std::unique_ptr<GameObject> child, std::size_t inde
   child->_transform.MarkDirty();
   index = std::min(index, _children.size());
   _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  ++_childrenVersion;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
@@ -114,6 +122,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   assert(it != _children.end());
   std::unique_ptr<GameObject> owned = std::move(*it);
   _children.erase(it);
+  ++_childrenVersion;
   owned->_transform._parent = nullptr;
   return owned;
 }
@@ -125,28 +134,23 @@ void GameObject::SetScene(Scene* scene) {
 
 void GameObject::RefreshActivity() {
   const GameObject* parent = Parent();
-  bool active = _activeSelf && (parent ? parent->_activeInHierarchy : _scene != nullptr);
+  bool active = _activeSelf && _fate == Fate::Alive && (parent ? parent->_activeInHierarchy : _scene != nullptr);
   if (active != _activeInHierarchy) {
     _activeInHierarchy = active;
-    World* w = world();
-    // By index: a hook may add components to this object.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-      Component& c = *_components[i];
-      if (active) {
-        if (c._state == Component::State::Dormant) {
-          WakeComponent(c);
-        } else if (c._enabled && w) {
-          w->EnableLive(c);
-        }
-      } else {
-        if (w) {
-          w->DisableLive(c);
-          w->_routines.StopAll(c);
-        }
-      }
+    if (World* w = world()) {
+      // By index: a hook may add components. Each follows the object's state
+      // as it is then, since a hook may also switch the object again.
+      for (std::size_t i = 0; i < _components.size(); ++i) w->FollowActivity(*_components[i]);
     }
   }
-  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+  // A hook may move children in or out: start over when the list changed.
+  // Children already in step cost a visit and no hook.
+  std::size_t i = 0;
+  while (i < _children.size()) {
+    const unsigned version = _childrenVersion;
+    _children[i]->RefreshActivity();
+    i = _childrenVersion == version ? i + 1 : 0;
+  }
 }
 
 void GameObject::WakeComponent(Component& component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ class GameObject : public Object {
   Component& AddComponent(std::unique_ptr<Component> component);
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), FrameHooks::Of<T>()));
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -117,6 +118,7 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
 
+  Component& Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
   void AttachChild(std::unique_ptr<GameObject> child, std::size_t index);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
   // Recomputes activity for this subtree after a flag or parent change.
@@ -124,17 +126,26 @@ class GameObject : public Object {
   void SetScene(Scene* scene);
   void WakeComponent(Component& component);
 
+  // How far its destruction got: a dying tree is switched off while its
+  // hooks may still move objects in or out; a doomed one runs its last hooks
+  // and takes no more moves.
+  enum class Fate : std::uint8_t { Alive, Dying, Doomed };
+
   Transform _transform{*this};
   std::string _tag = "Untagged";
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyQueued = false;
+  Fate _fate = Fate::Alive;
   Scene* _scene = nullptr;
   void RestampComponents();
 
   std::vector<std::unique_ptr<Component>> _components;
   unsigned long long _componentsStamp = 0;
   std::vector<std::unique_ptr<GameObject>> _children;
+  // Changes whenever a child comes or goes, so a walk over the children can
+  // tell that a hook moved one.
+  unsigned _childrenVersion = 0;
 };
 
 }  // namespace engine

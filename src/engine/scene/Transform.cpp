@@ -123,6 +123,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     spdlog::warn("'{}' cannot become a child of its own descendant '{}'", _owner->Name(), parent->_owner->Name());
     return;
   }
+  // A tree running its destruction hooks is freed as it stands.
+  if (_owner->_fate == GameObject::Fate::Doomed || (parent && parent->_owner->_fate == GameObject::Fate::Doomed)) {
+    spdlog::warn("'{}' not moved under '{}': {} being destroyed", _owner->Name(),
+                 parent ? parent->_owner->Name() : std::string("the scene root"),
+                 _owner->_fate == GameObject::Fate::Doomed ? "it is" : "that object is");
+    return;
+  }
 
   glm::vec3 worldPosition = Position();
   glm::quat worldRotation = Rotation();

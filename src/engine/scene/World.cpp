@@ -9,6 +9,17 @@
 #include "engine/core/Guarded.h"
 
 namespace engine {
+namespace {
+
+struct ScopedCount {
+  int& count;
+  explicit ScopedCount(int& c) : count(c) { ++count; }
+  ~ScopedCount() { --count; }
+  ScopedCount(const ScopedCount&) = delete;
+  ScopedCount& operator=(const ScopedCount&) = delete;
+};
+
+}  // namespace
 
 World::World(Clock& clock)
     : _clock(clock),
@@ -21,8 +32,12 @@ World::World(Clock& clock)
 
 World::~World() {
   FlushDestroyed();
-  _active->DestroyAll();
-  _persistent->DestroyAll();
+  _closing = true;
+  // Last hooks may still create objects in either scene; those never wake, so this ends.
+  while (!_active->_roots.empty() || !_persistent->_roots.empty()) {
+    _active->DestroyAll();
+    _persistent->DestroyAll();
+  }
   // Services go last, newest first: a later service may use an earlier one.
   while (!_services.empty()) _services.pop_back();
 }
@@ -75,8 +90,7 @@ void World::Tick() {
     }
     RunPendingStarts();
     _lists.Call(FrameLists::Frame);
-    _routines.RunFrame();
-    _timers.RunFrame();
+    _routines.RunFrame(_timers);
     _lists.Call(FrameLists::Late);
     RunSystems(FramePhase::Draw);
     _routines.RunEndOfFrame();
@@ -115,6 +129,8 @@ void World::Destroy(GameObject& object, double seconds) {
 }
 
 void World::FlushDestroyed() {
+  if (_destroying > 0) return;
+  ScopedCount destroying(_destroying);
   // A destruction hook may destroy more; run until nothing is left.
   while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
     auto components = std::move(_destroyComponents);
@@ -213,7 +229,7 @@ World::WakeBatch::~WakeBatch() {
 }
 
 void World::Wake(Component& component) {
-  if (component._state != Component::State::Dormant) return;
+  if (component._state != Component::State::Dormant || _closing) return;
   if (_batchDepth > 0) {
     _batchWake.emplace_back(&component);
     return;
@@ -244,6 +260,21 @@ void World::DisableLive(Component& component) {
   Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
 }
 
+void World::FollowActivity(Component& component) {
+  if (component._owner->ActiveInHierarchy()) {
+    if (component._state == Component::State::Dormant) {
+      Wake(component);
+    } else if (component._enabled) {
+      EnableLive(component);
+    }
+  } else {
+    // Before OnDisable, so that a hook switching the object back on keeps
+    // the routines it starts.
+    _routines.StopAll(component);
+    DisableLive(component);
+  }
+}
+
 void World::RunPendingStarts() {
   // By index: a Start may enable more components, which join this pass.
   for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
@@ -268,23 +299,29 @@ void ForEachInTree(GameObject& root, const F& visit) {
 }  // namespace
 
 void World::DestroyTreeNow(GameObject& object) {
+  ScopedCount destroying(_destroying);
+  Handle<GameObject> self(&object);
+
+  // Switched off like a deactivation, whose walk follows objects that the
+  // OnDisable hooks move in or out: what leaves lives on, what joins dies.
+  object._fate = GameObject::Fate::Dying;
+  object.RefreshActivity();
+
+  // From here the tree holds still: no hook of it runs while it is marked.
+  std::vector<Handle<Component>> awake;
   ForEachInTree(object, [&](GameObject& o) {
-    for (std::size_t i = 0; i < o._components.size(); ++i) {
-      Component& c = *o._components[i];
-      DisableLive(c);
-      _routines.StopAll(c);
-    }
-    o._activeInHierarchy = false;
-  });
-  ForEachInTree(object, [&](GameObject& o) {
-    for (std::size_t i = 0; i < o._components.size(); ++i) {
-      Component& c = *o._components[i];
-      bool wasAwake = c._state == Component::State::Awake;
-      c._state = Component::State::Destroyed;
-      _lists.Remove(c);
-      if (wasAwake) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    o._fate = GameObject::Fate::Doomed;
+    for (auto& c : o._components) {
+      if (c->_state == Component::State::Awake) awake.emplace_back(c.get());
+      c->_state = Component::State::Destroyed;
+      _lists.Remove(*c);
     }
   });
+  for (auto& handle : awake) {
+    if (Component* c = handle.Get()) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
+
+  if (!self.Get()) return;
   std::unique_ptr<GameObject> owned;
   if (GameObject* parent = object.Parent()) {
     owned = parent->DetachChild(object);
@@ -295,8 +332,8 @@ void World::DestroyTreeNow(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-  DisableLive(component);
   _routines.StopAll(component);
+  DisableLive(component);
   bool wasAwake = component._state == Component::State::Awake;
   component._state = Component::State::Destroyed;
   _lists.Remove(component);

@@ -42,7 +42,8 @@ class WorldService {
 ///   0..n physics steps, each: FixedUpdate, PhysicsStep services, routines
 ///     waiting for the step;
 ///   pending Start hooks; Update; routines waiting for a frame, seconds or a
-///   condition, then one-shot timers; LateUpdate; Draw services;
+///   condition together with one-shot timers, in the order they fell due;
+///   LateUpdate; Draw services;
 ///   end-of-frame routines; deferred destruction; a requested scene load.
 class World {
  public:
@@ -124,6 +125,8 @@ class World {
   void Wake(Component& component);
   void EnableLive(Component& component);
   void DisableLive(Component& component);
+  // Brings a component in line with its object's activity now.
+  void FollowActivity(Component& component);
   void DestroyTreeNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void RunPendingStarts();
@@ -162,6 +165,10 @@ class World {
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
   SystemId _nextSystemId = 1;
   bool _inFrame = false;
+  // Destruction runs; a flush asked for meanwhile is left to the one running.
+  int _destroying = 0;
+  // Set while the world closes: what its last hooks create never wakes.
+  bool _closing = false;
 };
 
 /// Destroys at the end of the frame of the object's world.

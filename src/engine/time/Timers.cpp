@@ -22,21 +22,29 @@ TimerHandle Timers::AfterRealSeconds(double seconds, std::function<void()> actio
 
 TimerHandle Timers::Add(double dueAt, bool realTime, std::function<void()> action) {
   auto state = std::make_shared<TimerHandle::State>();
-  _entries.push_back({dueAt, realTime, _time.FrameCount(), std::move(action), state});
+  _entries.push_back({dueAt, realTime, _time.FrameCount(), NextWaitOrder(), std::move(action), state});
   return TimerHandle(state);
 }
 
-void Timers::RunFrame() {
-  // By index: an action may add timers, which wait for a later frame.
+void Timers::CollectDue(std::vector<DueWait>& due) const {
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    Entry& entry = _entries[i];
+    const Entry& entry = _entries[i];
     if (entry.state->done || _time.FrameCount() <= entry.frame) continue;
-    double now = entry.realTime ? _realNow : _time.FrameTime();
-    if (!Time::Reached(now, entry.dueAt)) continue;
-    entry.state->done = true;
-    auto action = std::move(entry.action);
-    Guarded(nullptr, "Timer", action);
+    if (!Time::Reached(entry.realTime ? _realNow : _time.FrameTime(), entry.dueAt)) continue;
+    due.push_back({LateBy(_time, _realNow, entry.realTime, entry.dueAt), entry.order, true, i});
   }
+}
+
+void Timers::Fire(std::size_t index) {
+  Entry& entry = _entries[index];
+  if (entry.state->done) return;  // disposed by something that ran before it
+  entry.state->done = true;
+  // Moved out: the action may add timers and move the list.
+  auto action = std::move(entry.action);
+  Guarded(nullptr, "Timer", action);
+}
+
+void Timers::Compact() {
   std::erase_if(_entries, [](const Entry& e) { return e.state->done; });
 }
 

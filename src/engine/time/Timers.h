@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/DueOrder.h"
+
 namespace engine {
 
 class Time;
@@ -25,8 +27,9 @@ class TimerHandle {
 };
 
 /// One-shot timers by seconds of scaled or real time, delivered on the main
-/// loop after the per-frame hooks. Not owned by any component: whoever keeps
-/// the handle disposes it.
+/// loop after the per-frame hooks, among the routines due in the same frame
+/// (RoutineScheduler::RunFrame). Not owned by any component: whoever keeps the
+/// handle disposes it.
 class Timers {
  public:
   Timers(const Time& time, const double& realNow) : _time(time), _realNow(realNow) {}
@@ -34,18 +37,23 @@ class Timers {
   TimerHandle After(double seconds, std::function<void()> action);
   TimerHandle AfterRealSeconds(double seconds, std::function<void()> action);
 
-  void RunFrame();
   std::size_t PendingCount() const;
 
  private:
+  friend class RoutineScheduler;
   struct Entry {
     double dueAt;
     bool realTime;
     long long frame;
+    unsigned long long order;
     std::function<void()> action;
     std::shared_ptr<TimerHandle::State> state;
   };
   TimerHandle Add(double dueAt, bool realTime, std::function<void()> action);
+  // Appends the timers due this frame. Added ones wait for a later frame.
+  void CollectDue(std::vector<DueWait>& due) const;
+  void Fire(std::size_t index);
+  void Compact();
 
   const Time& _time;
   const double& _realNow;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -253,3 +254,131 @@ TEST(Lifecycle, FailingHookIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class between Component and the one that overrides the hooks, overriding none itself.
+struct Middle : engine::Component {};
+
+struct CallsInheritedHooks : Middle {
+  int fixed = 0;
+  int frames = 0;
+  int late = 0;
+
+ protected:
+  void FixedUpdate() override {
+    Middle::FixedUpdate();
+    ++fixed;
+  }
+  void Update() override {
+    Middle::Update();
+    ++frames;
+  }
+  void LateUpdate() override {
+    Middle::LateUpdate();
+    ++late;
+  }
+};
+
+}  // namespace
+
+TEST(Lifecycle, AnOverrideCallingTheInheritedDefaultHooksKeepsItsFrameCalls) {
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  auto& added = o.AddComponent<CallsInheritedHooks>();
+  // The same class built as content builds it: through the owning pointer only.
+  auto& adopted = static_cast<CallsInheritedHooks&>(o.AddComponent(std::make_unique<CallsInheritedHooks>()));
+  for (int i = 0; i < 10; ++i) s.Frame();
+  for (const CallsInheritedHooks* c : {&added, &adopted}) {
+    EXPECT_EQ(c->fixed, 10);
+    EXPECT_EQ(c->frames, 10);
+    EXPECT_EQ(c->late, 10);
+  }
+}
+
+namespace {
+
+// Switches another component off and on again, in its own Update.
+struct Flicker : engine::Component {
+  engine::Component* target = nullptr;
+
+ protected:
+  void Update() override {
+    if (!target) return;
+    target->SetEnabled(false);
+    target->SetEnabled(true);
+  }
+};
+
+struct FlickerCase {
+  const char* name;
+  bool flickerFirst;  // the flicker's Update runs before the target's
+  bool self;          // the target switches itself
+};
+
+void PrintTo(const FlickerCase& c, std::ostream* out) { *out << c.name; }
+
+class FlickerInFrame : public ::testing::TestWithParam<FlickerCase> {};
+
+}  // namespace
+
+TEST_P(FlickerInFrame, UpdatesOnceInThatFrame) {
+  struct Target : Flicker {
+    int updates = 0;
+
+   protected:
+    void Update() override {
+      ++updates;
+      Flicker::Update();
+    }
+  };
+  Stage s;
+  auto& o = s.world.ActiveScene().CreateObject("o");
+  Flicker* flicker = GetParam().flickerFirst ? &o.AddComponent<Flicker>() : nullptr;
+  auto& target = o.AddComponent<Target>();
+  if (!GetParam().flickerFirst && !GetParam().self) flicker = &o.AddComponent<Flicker>();
+  s.Frame();
+  (GetParam().self ? static_cast<Flicker&>(target) : *flicker).target = &target;
+  for (int i = 0; i < 5; ++i) s.Frame();
+  EXPECT_EQ(target.updates, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, FlickerInFrame,
+                         ::testing::Values(FlickerCase{"SwitchedBeforeItsTurn", true, false},
+                                           FlickerCase{"SwitchedAfterItsTurn", false, false},
+                                           FlickerCase{"SwitchedByItself", false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+namespace {
+
+// On its destruction, spawns objects in both scenes and asks for more work.
+struct SpawnsOnDestroy : engine::Component {
+  Log* log = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    World& w = *world();
+    auto& spawned = w.ActiveScene().CreateObject("spawned");
+    spawned.AddComponent<Recorder>(*log, "active");
+    w.PersistentScene().CreateObject("kept").AddComponent<Recorder>(*log, "persistent");
+    w.Destroy(spawned, 0.5);
+    w.timers().After(0.1, [] {});
+  }
+};
+
+}  // namespace
+
+TEST(Lifecycle, ObjectsSpawnedByADestructionHookAtShutdownAreFreedWithoutRunning) {
+  Log log;
+  {
+    engine::ManualClock clock;
+    World world(clock);
+    auto& keeper = world.ActiveScene().CreateObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    keeper.AddComponent<SpawnsOnDestroy>().log = &log;
+    world.ActiveScene().CreateObject("plain").AddComponent<SpawnsOnDestroy>().log = &log;
+    clock.Advance(0.02);
+    world.Tick();
+  }
+  EXPECT_EQ(log, Log{}) << "nothing created while the world closes runs a hook";
+}

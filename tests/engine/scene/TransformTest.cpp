@@ -65,6 +65,47 @@ TEST(Transform, ReparentingKeepsOrResetsTheWorldPlacement) {
   EXPECT_EQ(s.world.ActiveScene().Roots().size(), 3u);
 }
 
+TEST(Transform, ReparentingUnderAScaledParentKeepsTheWorldScale) {
+  struct Case {
+    const char* name;
+    vec3 grandparentScale;
+    glm::quat parentRotation;
+    vec3 parentScale;
+  };
+  const glm::quat none(1, 0, 0, 0);
+  const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), vec3(0, 1, 0));
+  const Case cases[] = {
+      {"uniform parent", vec3(1), none, vec3(2)},
+      {"non-uniform parent", vec3(1), none, vec3(2, 4, 0.5f)},
+      {"scaled grandparent", vec3(2), none, vec3(0.25f)},
+      {"turned uniform parent", vec3(1), quarterTurn, vec3(2)},
+  };
+  for (const auto& c : cases) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    auto& grandparent = world.ActiveScene().CreateObject("grandparent").transform();
+    grandparent.SetLocalScale(c.grandparentScale);
+    auto& parent = grandparent.gameObject().CreateChild("parent").transform();
+    parent.SetLocalPosition({1, 2, 3});
+    parent.SetLocalRotation(c.parentRotation);
+    parent.SetLocalScale(c.parentScale);
+    auto& item = world.ActiveScene().CreateObject("item").transform();
+    item.SetLocalPosition({4, 0, 0});
+    item.SetLocalScale(vec3(3, 1.5f, 6));
+
+    item.SetParent(&parent, true);
+    ExpectNear(item.LossyScale(), vec3(3, 1.5f, 6), c.name);
+    // The placement itself, not only the bookkeeping: the axes keep their world length.
+    const glm::mat4& m = item.LocalToWorld();
+    ExpectNear(vec3(glm::length(vec3(m[0])), glm::length(vec3(m[1])), glm::length(vec3(m[2]))),
+               vec3(3, 1.5f, 6), c.name);
+    ExpectNear(item.Position(), {4, 0, 0}, c.name);
+
+    item.SetParent(nullptr, true);
+    ExpectNear(item.LocalScale(), vec3(3, 1.5f, 6), c.name);
+  }
+}
+
 TEST(Transform, ReparentingUnderADescendantIsRefused) {
   Stage s;
   s.parent.SetParent(&s.child);

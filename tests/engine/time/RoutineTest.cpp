@@ -165,4 +165,27 @@ TEST(Timers, DelayedDestroyUsesScaledTime) {
   EXPECT_EQ(s.world.ActiveScene().Find("doomed"), nullptr);
 }
 
+TEST(Timers, TimersAndRoutinesDueInOneFrameRunInTheOrderTheyFellDue) {
+  Stage s;
+  auto after = [&s](double seconds, const char* label) {
+    s.owner.StartRoutine(Sequence().Wait(Wait::Seconds(seconds)).Then([&s, label] { s.log.push_back(label); }));
+  };
+  auto& timers = s.world.timers();
+  // Due together at 0.3 s: the one set first runs first.
+  after(0.3, "tie routine");
+  timers.After(0.3, [&s] { s.log.push_back("tie timer"); });
+  // All due in the frame that ends at 0.4 s (frames are 0.1 s), set in another order.
+  after(0.35, "routine 0.35");
+  timers.After(0.38, [&s] { s.log.push_back("timer 0.38"); });
+  after(0.31, "routine 0.31");
+  timers.AfterRealSeconds(0.33, [&s] { s.log.push_back("real timer 0.33"); });
+  timers.After(0.32, [&s] { s.log.push_back("timer 0.32"); });
+  s.Frames(3);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"tie routine", "tie timer"}));
+  s.log.clear();
+  s.Frames(1);
+  EXPECT_EQ(s.log, (std::vector<std::string>{"routine 0.31", "timer 0.32", "real timer 0.33", "routine 0.35",
+                                             "timer 0.38"}));
+}
+
 }  // namespace
