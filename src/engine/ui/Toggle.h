@@ -17,7 +17,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool on);
-  Graphic* CheckGraphic() const { return _graphic; }
+  Graphic* CheckGraphic() const { return _graphic.Get(); }
   void SetCheckGraphic(Graphic* graphic);
   std::vector<std::function<void(bool)>>& OnValueChanged() { return _onValueChanged; }
 
@@ -30,7 +30,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   void ShowGraphic();
 
   bool _isOn = false;
-  Graphic* _graphic = nullptr;
+  Handle<Graphic> _graphic;
   std::vector<std::function<void(bool)>> _onValueChanged;
 };
 

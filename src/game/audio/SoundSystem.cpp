@@ -76,7 +76,8 @@ void SoundSystem::Start() {
 }
 
 void SoundSystem::BuildRegistry() {
-  for (const SoundConfig* config : _collections) {
+  for (const auto& collection : _collections) {
+    const SoundConfig* config = collection.Get();
     if (!config) continue;
     for (const SoundContainer& container : config->SoundsList()) _nameToSoundList[container.Key].push_back(&container);
   }
@@ -141,8 +142,9 @@ void SoundSystem::PlayNotRepeatSoundFx(std::string_view name) {
   const SoundContainer* container = GetContainer(name);
   if (!container) return;
   std::vector<const engine::AudioClip*> candidates;
-  std::copy_if(container->clips.begin(), container->clips.end(), std::back_inserter(candidates),
-               [](const engine::AudioClip* clip) { return clip != nullptr; });
+  for (const auto& clip : container->clips) {
+    if (clip) candidates.push_back(clip.Get());
+  }
   if (candidates.empty()) return;
   if (candidates.size() < 2) {
     PlaySoundFx(name);

@@ -82,8 +82,8 @@ class SoundSystem final : public engine::Component {
 
   // Authored.
   bool _audioMixer = true;  // whether the switch drives the world's audio mixer
-  const engine::Template* _prefab = nullptr;  // its root holds the SoundFx
-  std::vector<const SoundConfig*> _collections;
+  engine::Handle<const engine::Template> _prefab;  // its root holds the SoundFx
+  std::vector<engine::Handle<const SoundConfig>> _collections;
 
   SoundFxByName PlayingClips;
   SoundFxByName FxLoop;
