@@ -48,8 +48,13 @@ void RoutineScheduler::RunPhase(Wait::Kind kind, bool framePhase) {
   // By index, re-reading the size: routines started by a step are appended
   // but, having set their wait in this run, are not due in it.
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    const Entry& entry = _entries[i];
+    Entry& entry = _entries[i];
     if (entry.id == 0) continue;
+    // A routine never outlives its owner, even one whose end missed StopAll.
+    if (!entry.owner) {
+      entry.id = 0;
+      continue;
+    }
     bool due = framePhase ? DueThisFrame(entry) : entry.wait.GetKind() == kind && entry.waitSerial < _serial;
     if (due) Resume(i);
   }
@@ -73,7 +78,7 @@ void RoutineScheduler::Resume(std::size_t index) {
   // Moved out for the call: the step may start routines and grow the list.
   RoutineBody body = std::move(_entries[index].body);
   Wait next = Wait::Stop();
-  Guarded(_entries[index].owner, "Routine", [&] { next = body(); });
+  Guarded(_entries[index].owner.Get(), "Routine", [&] { next = body(); });
   Entry& entry = _entries[index];
   if (entry.id != id) return;  // stopped by its own step
   if (next.GetKind() == Wait::Kind::Stop) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class RoutineScheduler {
  private:
   struct Entry {
     unsigned long long id = 0;
-    const Component* owner = nullptr;
+    Handle<const Component> owner;
     RoutineBody body;
     Wait wait = Wait::Stop();
     long long waitFrame = 0;          // frame in which the wait was set

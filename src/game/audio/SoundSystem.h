@@ -75,6 +75,12 @@ class SoundSystem final : public engine::Component {
     const engine::AudioClip* clip;
   };
   using SoundFxByName = std::map<std::string, engine::Handle<SoundFx>, std::less<>>;
+  // A container inside a SoundConfig, by handle: it goes with its asset.
+  struct ContainerRef {
+    engine::Handle<const SoundConfig> config;
+    std::size_t index;
+    const SoundContainer* Get() const;
+  };
 
   void BuildRegistry();
   std::optional<Choice> ChooseClip(std::string_view name) const;
@@ -87,7 +93,7 @@ class SoundSystem final : public engine::Component {
 
   SoundFxByName PlayingClips;
   SoundFxByName FxLoop;
-  std::map<std::string, std::vector<const SoundContainer*>, std::less<>> _nameToSoundList;
+  std::map<std::string, std::vector<ContainerRef>, std::less<>> _nameToSoundList;
   bool _isInit = false;
 };
 
