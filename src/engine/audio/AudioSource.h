@@ -19,7 +19,7 @@ class AudioSource final : public Component {
   static void DeclareFields(FieldList<AudioSource>& fields);
 
   const AudioClip* Clip() const { return _clip.Get(); }
-  /// Stops what plays and takes `clip`, which must outlive this source's use of it.
+  /// Stops what plays and takes `clip` (none once it is destroyed).
   void SetClip(const AudioClip* clip);
   float Volume() const { return _volume; }
   /// Clamped to 0..1.

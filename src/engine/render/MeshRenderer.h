@@ -10,7 +10,7 @@ namespace engine {
 
 /// Draws a mesh with a material at this object's placement. The mesh is one
 /// of the built-in shapes or a Mesh object; neither the mesh object nor the
-/// material is owned, and they must outlive their use here.
+/// material is owned, and either reads as none once it is destroyed.
 class MeshRenderer : public Component {
  public:
   static void DeclareFields(FieldList<MeshRenderer>& fields);

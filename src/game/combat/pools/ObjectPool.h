@@ -26,6 +26,8 @@ class PooledBehavior;
 ///
 /// Instances are made as root objects of the scene given on construction.
 /// When the pool goes, the instances it knows stay and lose their OwnedPool.
+/// A template destroyed under the pool (the store dropping its assets) counts
+/// as none from then on.
 class ObjectPool {
  public:
   explicit ObjectPool(engine::Scene& scene);
