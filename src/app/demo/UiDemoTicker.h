@@ -23,8 +23,8 @@ class UiDemoTicker final : public engine::Component {
   void Start() override;
 
  private:
-  game::DigitalCounter* _counter = nullptr;
-  game::FloatView* _bar = nullptr;
+  engine::Handle<game::DigitalCounter> _counter;
+  engine::Handle<game::FloatView> _bar;
   float _interval = 1.0f;
   int _coinsPerTick = 25;
   float _progressPerTick = 0.2f;

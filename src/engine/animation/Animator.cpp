@@ -45,7 +45,7 @@ struct BoundState {
   const AnimatorState* definition;
   std::vector<int> channelParts;  // per clip channel: index into the parts
 
-  const AnimationClip* Clip() const { return definition->clip; }
+  const AnimationClip* Clip() const { return definition->clip.Get(); }
   double Length() const { return Clip() && Clip()->Length() > 0.0f ? Clip()->Length() : 1.0; }
   bool Loops() const { return Clip() && Clip()->Loops(); }
 };
@@ -103,8 +103,11 @@ bool Holds(const Condition& c, float value) {
 
 struct Animator::Impl {
   Animator& owner;
-  const AnimatorController* boundTo = nullptr;
+  // The layers point into the controller's definitions, so a controller that
+  // is gone (or another one) calls for a new binding before they are used.
+  Handle<const AnimatorController> boundTo;
   bool bound = false;
+  bool boundLive = false;
   bool advancing = false;  // event receivers run: a new controller waits for the next use after
   std::vector<Parameter> parameters;
   std::vector<Layer> layers;
@@ -114,13 +117,19 @@ struct Animator::Impl {
 
   // --- binding -----------------------------------------------------------
 
-  void Bind(const AnimatorController* controller) {
+  bool Fresh(const Handle<const AnimatorController>& controller) const {
+    return bound && boundTo == controller && (boundTo.Get() != nullptr) == boundLive;
+  }
+
+  void Bind(const Handle<const AnimatorController>& handle) {
     RestoreRestPose();
     parameters.clear();
     layers.clear();
     parts.clear();
-    boundTo = controller;
+    const AnimatorController* controller = handle.Get();
+    boundTo = handle;
     bound = true;
+    boundLive = controller != nullptr;
     if (!controller) return;
     for (const AnimatorParameter& p : controller->Parameters()) parameters.push_back({&p, p.defaultValue});
     for (const AnimatorLayer& definition : controller->Layers()) layers.push_back(BindLayer(definition));
@@ -195,7 +204,8 @@ struct Animator::Impl {
   }
 
   void Warn(const std::string& what) const {
-    std::string controller = !boundTo ? "none" : boundTo->Path().empty() ? boundTo->Name() : boundTo->Path();
+    const AnimatorController* live = boundTo.Get();
+    std::string controller = !live ? "none" : live->Path().empty() ? live->Name() : live->Path();
     spdlog::warn("Animator on '{}' (controller '{}'): {}", owner.Describe(), controller, what);
   }
 
@@ -390,7 +400,7 @@ Animator::Animator() : _impl(std::make_unique<Impl>(*this)) {}
 Animator::~Animator() = default;
 
 Animator::Impl& Animator::Bound() const {
-  if ((!_impl->bound || _impl->boundTo != _controller) && !_impl->advancing) _impl->Bind(_controller);
+  if (!_impl->Fresh(_controller) && !_impl->advancing) _impl->Bind(_controller);
   return *_impl;
 }
 

@@ -30,7 +30,7 @@ class Animator : public Component {
   Animator();
   ~Animator() override;
 
-  const AnimatorController* Controller() const { return _controller; }
+  const AnimatorController* Controller() const { return _controller.Get(); }
   /// Returns the parts of the previous controller to their rest pose and
   /// enters every layer's default state.
   void SetController(const AnimatorController* controller);
@@ -69,7 +69,7 @@ class Animator : public Component {
 
   Impl& Bound() const;
 
-  const AnimatorController* _controller = nullptr;
+  Handle<const AnimatorController> _controller;
   float _speed = 1.0f;
   bool _unscaledTime = false;
   std::unique_ptr<Impl> _impl;

@@ -49,7 +49,7 @@ struct AnimatorTransition {
 
 struct AnimatorState {
   std::string name;
-  AnimationClip* clip = nullptr;  // none: a still pose lasting a second
+  Handle<AnimationClip> clip;  // none: a still pose lasting a second
   float speed = 1.0f;
 
   static void DeclareFields(FieldList<AnimatorState>& fields);

@@ -13,8 +13,8 @@
 namespace engine {
 
 /// Decoded sound: 16-bit samples, mono or stereo (interleaved left, right).
-/// Clips are immutable once made; sources refer to them by pointer, so a
-/// clip must outlive the sources that hold it.
+/// Clips are immutable once made; sources hold them by handle, so a source
+/// whose clip is destroyed has none.
 class AudioClip final : public Asset {
  public:
   /// Throws std::invalid_argument unless there are 1 or 2 channels, a

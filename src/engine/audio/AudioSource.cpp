@@ -42,7 +42,7 @@ void AudioSource::DeclareFields(FieldList<AudioSource>& fields) {
 
 void AudioSource::SetClip(const AudioClip* clip) {
   _clip = clip;
-  if (_audio) _audio->Backend().SetClip(_voice, _clip);
+  if (_audio) _audio->Backend().SetClip(_voice, _clip.Get());
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -102,7 +102,7 @@ void AudioSource::OnEnable() {
   _audio = &world()->Service<Audio>();
   AudioBackend& backend = _audio->Backend();
   _voice = backend.CreateVoice();
-  backend.SetClip(_voice, _clip);
+  backend.SetClip(_voice, _clip.Get());
   backend.Configure(_voice, Settings());
 }
 

@@ -18,8 +18,8 @@ class AudioSource final : public Component {
 
   static void DeclareFields(FieldList<AudioSource>& fields);
 
-  const AudioClip* Clip() const { return _clip; }
-  /// Stops what plays and takes `clip`, which must outlive this source's use of it.
+  const AudioClip* Clip() const { return _clip.Get(); }
+  /// Stops what plays and takes `clip` (none once it is destroyed).
   void SetClip(const AudioClip* clip);
   float Volume() const { return _volume; }
   /// Clamped to 0..1.
@@ -54,7 +54,7 @@ class AudioSource final : public Component {
   void ApplySettings();
 
   // Authored.
-  const AudioClip* _clip = nullptr;
+  Handle<const AudioClip> _clip;
   float _volume = 1.0f;
   float _pitch = 1.0f;
   bool _loop = false;

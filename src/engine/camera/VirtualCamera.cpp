@@ -88,8 +88,8 @@ void VirtualCamera::UpdateState(float deltaTime) {
 
 void VirtualCamera::Awake() {
   // Authored targets only: code may have set one before the object woke.
-  if (_follow) SetFollow(&_follow->transform());
-  if (_lookAt) SetLookAt(&_lookAt->transform());
+  if (GameObject* follow = _follow.Get()) SetFollow(&follow->transform());
+  if (GameObject* lookAt = _lookAt.Get()) SetLookAt(&lookAt->transform());
 }
 
 void VirtualCamera::OnEnable() {

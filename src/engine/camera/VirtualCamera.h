@@ -61,8 +61,8 @@ class VirtualCamera : public Component {
   glm::vec3 BodyPosition() const;
 
   int _priority = 10;
-  GameObject* _follow = nullptr;  // as authored; the handles below hold it from Awake on
-  GameObject* _lookAt = nullptr;
+  Handle<GameObject> _follow;  // as authored; the handles below hold it from Awake on
+  Handle<GameObject> _lookAt;
   float _fov = 60.0f;
   FramingBody _body;
 

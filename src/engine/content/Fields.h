@@ -15,6 +15,7 @@
 
 #include "engine/content/Methods.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Object.h"
 
 // Authored fields. A class declares the fields content may set, once, next to
 // their defaults:
@@ -30,8 +31,8 @@
 // Loading, copying a template and validating all work from that declaration.
 // Supported kinds: bool, int, int64, float, double, std::string, SE_ENUM enums,
 // glm::vec2/vec3/vec4, glm::quat, Color, std::vector of any kind, value structs
-// that declare their own fields, pointers to assets, GameObject*, pointers to
-// components, std::unique_ptr<Base> of a registered polymorphic class, and
+// that declare their own fields, Handle<GameObject>, handles to components and
+// to assets, std::unique_ptr<Base> of a registered polymorphic class, and
 // classes that bring their own kind (static const ValueType& ContentKind(),
 // such as callback lists).
 
@@ -148,6 +149,11 @@ template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class V>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
+
+template <class V>
 struct IsUniquePtr : std::false_type {};
 template <class B>
 struct IsUniquePtr<std::unique_ptr<B>> : std::true_type {};
@@ -213,12 +219,12 @@ const ValueType& PolymorphicOf() {
   return kind;
 }
 
-// Stores `target` in a P* slot if it is a P (null clears); false if it is not.
+// Stores `target` in a Handle<P> slot if it is a P (null clears); false if it is not.
 template <class P, class Base>
 bool SetIfKind(void* slot, Base* target) {
   auto* typed = dynamic_cast<std::remove_cv_t<P>*>(target);
   if (target && !typed) return false;
-  *static_cast<P**>(slot) = typed;
+  *static_cast<Handle<P>*>(slot) = typed;
   return true;
 }
 
@@ -226,7 +232,7 @@ template <class P>
 const ValueType& ComponentReferenceOf() {
   using T = std::remove_cv_t<P>;
   static const ComponentReferenceOps ops{
-      [](const void* slot) -> const Component* { return *static_cast<P* const*>(slot); },
+      [](const void* slot) -> const Component* { return static_cast<const Handle<P>*>(slot)->Get(); },
       &SetIfKind<P, Component>,
   };
   static const ValueType& kind = MakeComponentReference(typeid(T), ops);
@@ -238,7 +244,7 @@ const ValueType& AssetReferenceOf() {
   using T = std::remove_cv_t<P>;
   static const AssetReferenceOps ops{
       &SetIfKind<P, Asset>,
-      [](void* to, const void* from) { *static_cast<P**>(to) = *static_cast<P* const*>(from); },
+      [](void* to, const void* from) { *static_cast<Handle<P>*>(to) = *static_cast<const Handle<P>*>(from); },
   };
   static const ValueType& kind = MakeAssetReference(typeid(T), ops);
   return kind;
@@ -289,19 +295,22 @@ const ValueType& ValueTypeOf() {
     return k::VectorOf<V>();
   } else if constexpr (k::IsUniquePtr<V>::value) {
     return k::PolymorphicOf<typename V::element_type>();
-  } else if constexpr (std::is_pointer_v<V>) {
-    using P = std::remove_pointer_t<V>;
+  } else if constexpr (k::IsHandle<V>::value) {
+    using P = std::remove_pointer_t<decltype(V().Get())>;
     using T = std::remove_cv_t<P>;
     if constexpr (std::is_same_v<T, GameObject>) {
-      static_assert(!std::is_const_v<P>, "object references are GameObject*");
+      static_assert(!std::is_const_v<P>, "object references are Handle<GameObject>");
       return k::ObjectReference();
     } else if constexpr (std::is_base_of_v<Component, T>) {
       return k::ComponentReferenceOf<P>();
     } else if constexpr (std::is_base_of_v<Asset, T>) {
       return k::AssetReferenceOf<P>();
     } else {
-      static_assert(k::kUnsupported<V>, "a pointer field must point at a GameObject, a Component or an Asset");
+      static_assert(k::kUnsupported<V>, "a handle field must point at a GameObject, a Component or an Asset");
     }
+  } else if constexpr (std::is_pointer_v<V>) {
+    // A raw pointer would dangle once its target is destroyed by another owner.
+    static_assert(k::kUnsupported<V>, "a reference field is an engine::Handle<T>, not a pointer");
   } else if constexpr (k::HasOwnKind<V>) {
     return V::ContentKind();
   } else if constexpr (k::DeclaresFields<V>) {

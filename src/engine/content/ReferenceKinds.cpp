@@ -31,17 +31,17 @@ class ObjectReferenceType final : public ReferenceType {
  public:
   std::string Expected() const override { return "null or the id of an object in this file"; }
   void Read(void* value, const Json& json, ReadContext& context) const override {
-    *static_cast<GameObject**>(value) = nullptr;
+    *static_cast<Handle<GameObject>*>(value) = nullptr;
     ReadReference(*this, value, json, context);
   }
   std::string Resolve(void* slot, Object& target) const override {
     // A component's id stands for its object, as there is no doubt which one is meant.
     auto* component = dynamic_cast<Component*>(&target);
-    *static_cast<GameObject**>(slot) = component ? &component->gameObject() : dynamic_cast<GameObject*>(&target);
+    *static_cast<Handle<GameObject>*>(slot) = component ? &component->gameObject() : dynamic_cast<GameObject*>(&target);
     return {};
   }
   void Copy(void* to, const void* from, const CopyContext& context) const override {
-    *static_cast<GameObject**>(to) = context.Remap(*static_cast<GameObject* const*>(from));
+    *static_cast<Handle<GameObject>*>(to) = context.Remap(static_cast<const Handle<GameObject>*>(from)->Get());
   }
 };
 

@@ -5,10 +5,10 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Color.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture;
 
 /// How a surface looks: a colour, optionally multiplied by a texture; lit by
 /// the scene's lights unless unlit; alpha-blended and drawn after the opaque
@@ -22,7 +22,7 @@ class Material : public Asset {
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   /// Not owned; null draws the colour alone.
-  Texture* GetTexture() const { return _texture; }
+  Texture* GetTexture() const { return _texture.Get(); }
   void SetTexture(Texture* texture) { _texture = texture; }
   bool Transparent() const { return _transparent; }
   void SetTransparent(bool transparent) { _transparent = transparent; }
@@ -31,7 +31,7 @@ class Material : public Asset {
 
  private:
   Color _color{1, 1, 1, 1};
-  Texture* _texture = nullptr;
+  Handle<Texture> _texture;
   bool _transparent = false;
   bool _unlit = false;
 };

@@ -2,15 +2,15 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class Material;
 
 /// Draws a mesh with a material at this object's placement. The mesh is one
 /// of the built-in shapes or a Mesh object; neither the mesh object nor the
-/// material is owned, and they must outlive their use here.
+/// material is owned, and either reads as none once it is destroyed.
 class MeshRenderer : public Component {
  public:
   static void DeclareFields(FieldList<MeshRenderer>& fields);
@@ -24,11 +24,11 @@ class MeshRenderer : public Component {
   /// A mesh object; null goes back to the built-in shape.
   void SetMesh(Mesh* mesh) { _mesh = mesh; }
   /// The mesh object, or null while a built-in shape is drawn.
-  Mesh* GetMesh() const { return _mesh; }
+  Mesh* GetMesh() const { return _mesh.Get(); }
   PrimitiveMesh Primitive() const { return _primitive; }
 
   /// Null draws the renderer's plain white lit material.
-  Material* GetMaterial() const { return _material; }
+  Material* GetMaterial() const { return _material.Get(); }
   void SetMaterial(Material* material) { _material = material; }
 
  protected:
@@ -37,8 +37,8 @@ class MeshRenderer : public Component {
 
  private:
   PrimitiveMesh _primitive = PrimitiveMesh::Box;
-  Mesh* _mesh = nullptr;
-  Material* _material = nullptr;
+  Handle<Mesh> _mesh;
+  Handle<Material> _material;
 };
 
 }  // namespace engine

@@ -7,11 +7,11 @@
 
 #include "engine/content/Color.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class Texture;
 
 /// A simple CPU particle emitter. Particles start at this object within
 /// `ShapeRadius`, fly off in a cone of half-angle `ShapeAngle` around its up
@@ -84,7 +84,7 @@ class ParticleSystem : public Component {
   float ShapeRadius() const { return _shapeRadius; }
   void SetShapeRadius(float radius) { _shapeRadius = radius; }
   /// Not owned; null draws soft round dots.
-  Texture* GetTexture() const { return _texture; }
+  Texture* GetTexture() const { return _texture.Get(); }
   void SetTexture(Texture* texture) { _texture = texture; }
   std::uint32_t Seed() const { return static_cast<std::uint32_t>(_seed); }
   /// Restarts the random sequence from `seed`.
@@ -115,7 +115,7 @@ class ParticleSystem : public Component {
   glm::vec3 _gravity{0.0f};
   float _shapeAngle = 25.0f;
   float _shapeRadius = 0.0f;
-  Texture* _texture = nullptr;
+  Handle<Texture> _texture;
   std::int32_t _seed = 1;  // signed for content; used as its bits
 
   std::uint32_t _random = 1;

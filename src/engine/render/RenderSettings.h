@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/content/Color.h"
+#include "engine/render/Material.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
-class Material;
 
 /// The world's global look: linear distance fog, the sky behind everything
 /// and the ambient light. Plain data, so level content can set it in headless
@@ -31,7 +31,7 @@ class RenderSettings : public WorldService {
   void SetSkyBottomColor(Color color) { _skyBottom = color; }
   /// Not owned. When set, the sky is this material's colour and texture
   /// stretched over the screen instead of the gradient.
-  Material* SkyMaterial() const { return _skyMaterial; }
+  Material* SkyMaterial() const { return _skyMaterial.Get(); }
   void SetSkyMaterial(Material* material) { _skyMaterial = material; }
 
   Color AmbientColor() const { return _ambient; }
@@ -44,7 +44,7 @@ class RenderSettings : public WorldService {
   float _fogEnd = 70.0f;
   Color _skyTop{0.33f, 0.62f, 0.96f, 1.0f};
   Color _skyBottom{0.78f, 0.90f, 1.0f, 1.0f};
-  Material* _skyMaterial = nullptr;
+  Handle<Material> _skyMaterial;
   Color _ambient{0.42f, 0.45f, 0.52f, 1.0f};
 };
 

@@ -4,11 +4,11 @@
 
 #include "engine/content/Color.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class Texture;
 
 /// A textured or plain coloured rectangle in the world, unlit and
 /// alpha-blended: in this object's XY plane facing -Z, or turned to face the
@@ -20,7 +20,7 @@ class SpriteRenderer : public Component {
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   /// Not owned; null draws the colour alone.
-  Texture* GetTexture() const { return _texture; }
+  Texture* GetTexture() const { return _texture.Get(); }
   void SetTexture(Texture* texture) { _texture = texture; }
   /// World units before the object's scale.
   glm::vec2 Size() const { return _size; }
@@ -34,7 +34,7 @@ class SpriteRenderer : public Component {
 
  private:
   Color _color{1, 1, 1, 1};
-  Texture* _texture = nullptr;
+  Handle<Texture> _texture;
   glm::vec2 _size{1.0f, 1.0f};
   bool _billboard = false;
 };

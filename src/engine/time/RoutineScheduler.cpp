@@ -47,8 +47,9 @@ void RoutineScheduler::RunPhase(Wait::Kind kind) {
   // By index, re-reading the size: routines started by a step are appended
   // but, having set their wait in this run, are not due in it.
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    const Entry& entry = _entries[i];
-    if (entry.id != 0 && entry.wait.GetKind() == kind && entry.waitSerial < _serial) Resume(i);
+    Entry& entry = _entries[i];
+    if (!Live(entry)) continue;
+    if (entry.wait.GetKind() == kind && entry.waitSerial < _serial) Resume(i);
   }
   --_walking;
   Compact();
@@ -59,8 +60,8 @@ void RoutineScheduler::RunFrame(Timers& timers) {
   ++_walking;
   _due.clear();
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    const Entry& entry = _entries[i];
-    if (entry.id == 0 || !FellDueThisFrame(entry)) continue;
+    Entry& entry = _entries[i];
+    if (!Live(entry) || !FellDueThisFrame(entry)) continue;
     const Wait::Kind kind = entry.wait.GetKind();
     const bool timed = kind == Wait::Kind::ScaledSeconds || kind == Wait::Kind::RealSeconds;
     long long late = timed ? LateBy(_time, _realNow, kind == Wait::Kind::RealSeconds, entry.resumeAt)
@@ -86,6 +87,12 @@ void RoutineScheduler::RunFrame(Timers& timers) {
   timers.Compact();
 }
 
+bool RoutineScheduler::Live(Entry& entry) {
+  // A routine never outlives its owner, even one whose end missed StopAll.
+  if (entry.id != 0 && !entry.owner) entry.id = 0;
+  return entry.id != 0;
+}
+
 bool RoutineScheduler::FellDueThisFrame(const Entry& entry) const {
   if (_time.FrameCount() <= entry.waitFrame) return false;
   switch (entry.wait.GetKind()) {
@@ -102,7 +109,7 @@ void RoutineScheduler::Resume(std::size_t index) {
   // Moved out for the call: the step may start routines and grow the list.
   RoutineBody body = std::move(_entries[index].body);
   Wait next = Wait::Stop();
-  Guarded(_entries[index].owner, "Routine", [&] { next = body(); });
+  Guarded(_entries[index].owner.Get(), "Routine", [&] { next = body(); });
   Entry& entry = _entries[index];
   if (entry.id != id) return;  // stopped by its own step
   if (next.GetKind() == Wait::Kind::Stop) {

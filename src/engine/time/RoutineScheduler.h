@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/time/DueOrder.h"
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class RoutineScheduler {
  private:
   struct Entry {
     unsigned long long id = 0;
-    const Object* owner = nullptr;
+    Handle<const Object> owner;
     RoutineBody body;
     Wait wait = Wait::Stop();
     long long waitFrame = 0;          // frame in which the wait was set
@@ -46,6 +47,8 @@ class RoutineScheduler {
   void Resume(std::size_t index);
   void SetWait(Entry& entry, Wait wait);
   // Whether a frame-phase wait fell due; a condition is only asked when its turn comes.
+  /// False for a stopped entry, and stops one whose owner is gone.
+  static bool Live(Entry& entry);
   bool FellDueThisFrame(const Entry& entry) const;
   void RunPhase(Wait::Kind kind);
   void Compact();

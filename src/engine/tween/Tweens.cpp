@@ -24,8 +24,7 @@ struct Slot {
   bool started = false;
   std::uint64_t serial = 0;  // creation order
   Kind kind = Kind::Value;
-  const Object* owner = nullptr;
-  int ownerId = 0;
+  Handle<const Object> owner;
   Transform* transform = nullptr;
   // Vector kinds use xyz; RotateBy keeps its Euler angles in `to`.
   glm::vec4 from{0.0f};
@@ -134,7 +133,6 @@ struct Tweens::Impl {
     s.serial = nextSerial++;
     s.kind = kind;
     s.owner = &owner;
-    s.ownerId = owner.InstanceId();
     s.transform = nullptr;
     s.elapsed = 0.0;
     s.settings = TweenSettings();
@@ -159,7 +157,7 @@ struct Tweens::Impl {
     return index;
   }
 
-  bool OwnerAlive(const Slot& s) const { return Object::FindById(s.ownerId) == s.owner; }
+  bool OwnerAlive(const Slot& s) const { return s.owner != nullptr; }
 
   bool Alive(std::uint32_t index, std::uint32_t generation) const {
     return slots[index].live && slots[index].generation == generation;
@@ -237,12 +235,12 @@ struct Tweens::Impl {
     std::uint32_t generation = s.generation;
     // Moved out while it runs: it may give its own tween a new callback.
     std::function<void()> callback = std::move(s.settings.*member);
-    Guarded(s.owner, "tween callback", callback);
+    Guarded(s.owner.Get(), "tween callback", callback);
     if (Alive(index, generation) && !(s.settings.*member)) s.settings.*member = std::move(callback);
   }
 
   void Finish(std::uint32_t index) {
-    const Object* owner = slots[index].owner;
+    const Object* owner = slots[index].owner.Get();
     std::function<void()> done = std::move(slots[index].settings.onComplete);
     Release(index);
     if (done) Guarded(owner, "tween completion", done);
@@ -359,7 +357,7 @@ int Tweens::KillTweensOf(const Object& target, bool complete) {
   std::uint64_t bornBefore = _impl->nextSerial;
   for (std::uint32_t i = 0; i < _impl->slots.size(); ++i) {
     const Slot& s = _impl->slots[i];
-    if (!s.live || s.serial >= bornBefore || s.owner != &target || s.ownerId != target.InstanceId()) continue;
+    if (!s.live || s.serial >= bornBefore || !(s.owner == &target)) continue;
     _impl->Kill(i, complete);
     ++killed;
   }

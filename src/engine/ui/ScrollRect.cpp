@@ -39,7 +39,8 @@ void ScrollRect::DeclareFields(FieldList<ScrollRect>& fields) {
 }
 
 RectTransform* ScrollRect::ViewportRect() const {
-  return _viewport ? _viewport : gameObject().GetComponent<RectTransform>();
+  if (RectTransform* viewport = _viewport.Get()) return viewport;
+  return gameObject().GetComponent<RectTransform>();
 }
 
 glm::vec2 ScrollRect::MoveContent(glm::vec2 offset) {

@@ -21,9 +21,9 @@ class ScrollRect : public Component, public DragHandler {
  public:
   static void DeclareFields(FieldList<ScrollRect>& fields);
 
-  RectTransform* Content() const { return _content; }
+  RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }
-  RectTransform* Viewport() const { return _viewport; }
+  RectTransform* Viewport() const { return _viewport.Get(); }
   void SetViewport(RectTransform* viewport) { _viewport = viewport; }
   bool Horizontal() const { return _horizontal; }
   void SetHorizontal(bool on) { _horizontal = on; }
@@ -52,8 +52,8 @@ class ScrollRect : public Component, public DragHandler {
   // returns the correction the bounds made.
   glm::vec2 MoveContent(glm::vec2 offset);
 
-  RectTransform* _content = nullptr;
-  RectTransform* _viewport = nullptr;
+  Handle<RectTransform> _content;
+  Handle<RectTransform> _viewport;
   bool _horizontal = false;
   bool _vertical = true;
   bool _inertia = true;

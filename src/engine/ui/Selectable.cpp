@@ -54,7 +54,10 @@ void Selectable::SetAllowedByGroups(bool allowed) {
   ApplyTint();
 }
 
-Graphic* Selectable::Target() const { return _targetGraphic ? _targetGraphic : gameObject().GetComponent<Graphic>(); }
+Graphic* Selectable::Target() const {
+  if (Graphic* target = _targetGraphic.Get()) return target;
+  return gameObject().GetComponent<Graphic>();
+}
 
 void Selectable::ApplyTint() {
   if (!IsActiveAndEnabled()) return;

@@ -34,7 +34,7 @@ class Selectable : public UiBehaviour,
   bool IsInteractable() const { return _interactable && _allowedByGroups; }
   State CurrentState() const;
 
-  Graphic* TargetGraphic() const { return _targetGraphic; }
+  Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
   void SetTargetGraphic(Graphic* graphic);
   Color NormalColor() const { return _normalColor; }
   void SetNormalColor(Color color);
@@ -59,7 +59,7 @@ class Selectable : public UiBehaviour,
   void ApplyTint();
 
   bool _interactable = true;
-  Graphic* _targetGraphic = nullptr;
+  Handle<Graphic> _targetGraphic;
   Color _normalColor{1, 1, 1, 1};
   Color _pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

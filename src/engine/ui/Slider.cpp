@@ -101,7 +101,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(glm::vec2 screenPoint) {
   RectTransform* area = nullptr;
-  if (RectTransform* moving = _handleRect ? _handleRect : _fillRect) {
+  if (RectTransform* moving = _handleRect ? _handleRect.Get() : _fillRect.Get()) {
     if (GameObject* parent = moving->gameObject().Parent()) area = parent->GetComponent<RectTransform>();
   }
   if (!area) area = gameObject().GetComponent<RectTransform>();

@@ -35,9 +35,9 @@ class Slider : public Selectable, public DragHandler {
   void SetNormalizedValue(float fraction);
   SliderDirection Direction() const { return _direction; }
   void SetDirection(SliderDirection direction);
-  RectTransform* FillRect() const { return _fillRect; }
+  RectTransform* FillRect() const { return _fillRect.Get(); }
   void SetFillRect(RectTransform* fill);
-  RectTransform* HandleRect() const { return _handleRect; }
+  RectTransform* HandleRect() const { return _handleRect.Get(); }
   void SetHandleRect(RectTransform* handle);
   Listeners<float>& OnValueChanged() { return _onValueChanged; }
 
@@ -58,8 +58,8 @@ class Slider : public Selectable, public DragHandler {
   bool _wholeNumbers = false;
   float _value = 0.0f;
   SliderDirection _direction = SliderDirection::LeftToRight;
-  RectTransform* _fillRect = nullptr;
-  RectTransform* _handleRect = nullptr;
+  Handle<RectTransform> _fillRect;
+  Handle<RectTransform> _handleRect;
   Listeners<float> _onValueChanged;
 };
 

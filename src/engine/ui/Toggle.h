@@ -18,7 +18,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool on);
-  Graphic* CheckGraphic() const { return _graphic; }
+  Graphic* CheckGraphic() const { return _graphic.Get(); }
   void SetCheckGraphic(Graphic* graphic);
   Listeners<bool>& OnValueChanged() { return _onValueChanged; }
 
@@ -31,7 +31,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   void ShowGraphic();
 
   bool _isOn = false;
-  Graphic* _graphic = nullptr;
+  Handle<Graphic> _graphic;
   Listeners<bool> _onValueChanged;
 };
 

@@ -33,7 +33,7 @@ void UiImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0
 
 void UiImage::Populate(UiMeshBuilder& mesh, const Rect& rect) {
   if (rect.Empty()) return;
-  mesh.SetTexture(_sprite.texture);
+  mesh.SetTexture(_sprite.texture.Get());
   const Rect uv = _sprite.texture ? _sprite.Uv() : mesh.WhiteUv();
   const Color color = DrawColor();
   const bool fits = _preserveAspect && _sprite.texture && _type != ImageType::Sliced;

@@ -29,7 +29,7 @@ class BackgroundSound final : public engine::Component {
  private:
   void UpdateMusic();
 
-  engine::AudioSource* src = nullptr;  // authored
+  engine::Handle<engine::AudioSource> src;  // authored
   EventDisposal _disposal;
 };
 

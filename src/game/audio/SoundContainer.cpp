@@ -7,7 +7,7 @@ namespace game {
 
 const engine::AudioClip* SoundContainer::RandomClip() const {
   if (clips.empty()) return nullptr;
-  return clips[RandomIndex(clips.size())];
+  return clips[RandomIndex(clips.size())].Get();
 }
 
 void SoundContainer::DeclareFields(engine::FieldList<SoundContainer>& fields) {

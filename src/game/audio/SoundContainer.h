@@ -15,7 +15,7 @@ namespace game {
 struct SoundContainer {
   std::string Key;
   float Volume = 1;  // 0..1, for every clip of the container
-  std::vector<const engine::AudioClip*> clips;
+  std::vector<engine::Handle<const engine::AudioClip>> clips;
 
   /// One of `clips` drawn uniformly from the game's random source; null when
   /// there are none (or the drawn entry was left empty).

@@ -38,7 +38,7 @@ class SoundFx final : public engine::Component {
   void PlayOnce(const engine::AudioClip* clip);
   void UpdateSound();
 
-  engine::AudioSource* audioSource = nullptr;  // authored
+  engine::Handle<engine::AudioSource> audioSource;  // authored
   EventDisposal _disposal;
 };
 

@@ -80,17 +80,24 @@ void SoundSystem::Start() {
 }
 
 void SoundSystem::BuildRegistry() {
-  for (const SoundConfig* config : _collections) {
+  for (const auto& collection : _collections) {
+    const SoundConfig* config = collection.Get();
     if (!config) continue;
-    for (const SoundContainer& container : config->SoundsList()) _nameToSoundList[container.Key].push_back(&container);
+    const auto& containers = config->SoundsList();
+    for (std::size_t i = 0; i < containers.size(); ++i) _nameToSoundList[containers[i].Key].push_back({collection, i});
   }
+}
+
+const SoundContainer* SoundSystem::ContainerRef::Get() const {
+  const SoundConfig* live = config.Get();
+  return live ? &live->SoundsList()[index] : nullptr;
 }
 
 const SoundContainer* SoundSystem::GetContainer(std::string_view name) const {
   if (!_isInit) return nullptr;
   auto found = _nameToSoundList.find(name);
   if (found == _nameToSoundList.end()) return nullptr;
-  return found->second[RandomIndex(found->second.size())];
+  return found->second[RandomIndex(found->second.size())].Get();
 }
 
 std::optional<SoundSystem::Choice> SoundSystem::ChooseClip(std::string_view name) const {
@@ -145,8 +152,9 @@ void SoundSystem::PlayNotRepeatSoundFx(std::string_view name) {
   const SoundContainer* container = GetContainer(name);
   if (!container) return;
   std::vector<const engine::AudioClip*> candidates;
-  std::copy_if(container->clips.begin(), container->clips.end(), std::back_inserter(candidates),
-               [](const engine::AudioClip* clip) { return clip != nullptr; });
+  for (const auto& clip : container->clips) {
+    if (clip) candidates.push_back(clip.Get());
+  }
   if (candidates.empty()) return;
   if (candidates.size() < 2) {
     PlaySoundFx(name);

@@ -76,6 +76,12 @@ class SoundSystem final : public engine::Component {
     const engine::AudioClip* clip;
   };
   using SoundFxByName = std::map<std::string, engine::Handle<SoundFx>, std::less<>>;
+  // A container inside a SoundConfig, by handle: it goes with its asset.
+  struct ContainerRef {
+    engine::Handle<const SoundConfig> config;
+    std::size_t index;
+    const SoundContainer* Get() const;
+  };
 
   void BuildRegistry();
   std::optional<Choice> ChooseClip(std::string_view name) const;
@@ -83,12 +89,12 @@ class SoundSystem final : public engine::Component {
 
   // Authored.
   bool _audioMixer = true;  // whether the switch drives the world's audio mixer
-  const engine::Template* _prefab = nullptr;  // its root holds the SoundFx
-  std::vector<const SoundConfig*> _collections;
+  engine::Handle<const engine::Template> _prefab;  // its root holds the SoundFx
+  std::vector<engine::Handle<const SoundConfig>> _collections;
 
   SoundFxByName PlayingClips;
   SoundFxByName FxLoop;
-  std::map<std::string, std::vector<const SoundContainer*>, std::less<>> _nameToSoundList;
+  std::map<std::string, std::vector<ContainerRef>, std::less<>> _nameToSoundList;
   bool _isInit = false;
 };
 

@@ -32,4 +32,28 @@ TEST(CameraContent, AnAuthoredRigFramesItsFollowTarget) {
   EXPECT_FLOAT_EQ(brain->BlendTime(), 0.5f);
 }
 
+// A camera that wakes only after its authored follow target died must not
+// reach for it.
+TEST(CameraContent, ACameraWakingAfterItsFollowTargetDiedFollowsNothing) {
+  contenttest::ContentFixture content;
+  content.Write("Rig", R"({"template": {"name": "Rig", "children": [
+    {"name": "Squad", "id": "squad", "position": [1, 0, 1]},
+    {"name": "Gameplay", "active": false, "position": [0, 3, 0],
+     "components": [{"class": "VirtualCamera", "fields": {"_follow": "squad", "_lookAt": "squad"}}]}]}})");
+  engine::ManualClock clock;
+  engine::World world(clock);
+  auto& rig = engine::Instantiate(static_cast<const engine::Template&>(content.store.Load("Rig")), world.ActiveScene());
+  world.Destroy(*rig.Find("Squad"));
+  clock.Advance(0.125);
+  world.Tick();
+  engine::GameObject& gameplay = *rig.Find("Gameplay");
+  gameplay.SetActive(true);
+  clock.Advance(0.125);
+  world.Tick();
+  auto* camera = gameplay.GetComponent<engine::VirtualCamera>();
+  EXPECT_EQ(camera->Follow(), nullptr);
+  EXPECT_EQ(camera->LookAt(), nullptr);
+  EXPECT_EQ(gameplay.transform().Position(), glm::vec3(0, 3, 0));
+}
+
 }  // namespace

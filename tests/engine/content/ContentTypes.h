@@ -47,7 +47,7 @@ class Circle : public Shape {
 class Square : public Shape {
  public:
   int corners = 4;
-  engine::GameObject* anchor = nullptr;
+  engine::Handle<engine::GameObject> anchor;
   static void DeclareFields(engine::FieldList<Square>& fields);
 };
 
@@ -67,8 +67,8 @@ class Palette : public engine::Asset {
 class Tuning : public engine::Asset {
  public:
   int level = 0;
-  const Palette* palette = nullptr;
-  const Tuning* next = nullptr;
+  engine::Handle<const Palette> palette;
+  engine::Handle<const Tuning> next;
   std::unique_ptr<Shape> shape;
   engine::CallbackList onChange;
   static void DeclareFields(engine::FieldList<Tuning>& fields);
@@ -77,8 +77,8 @@ class Tuning : public engine::Asset {
 class Link : public engine::Component {
  public:
   int value = 0;
-  engine::GameObject* target = nullptr;
-  Link* peer = nullptr;
+  engine::Handle<engine::GameObject> target;
+  engine::Handle<Link> peer;
   static void DeclareFields(engine::FieldList<Link>& fields);
 };
 
@@ -106,10 +106,10 @@ class EveryKind : public engine::Component {
   std::vector<Range> ranges;
   std::unique_ptr<Shape> shape;
   std::vector<std::unique_ptr<Shape>> shapes;
-  const Palette* palette = nullptr;
-  engine::GameObject* target = nullptr;
-  Link* link = nullptr;
-  std::vector<engine::GameObject*> targets;
+  engine::Handle<const Palette> palette;
+  engine::Handle<engine::GameObject> target;
+  engine::Handle<Link> link;
+  std::vector<engine::Handle<engine::GameObject>> targets;
   static void DeclareFields(engine::FieldList<EveryKind>& fields);
 };
 
@@ -126,7 +126,7 @@ class AwakeProbe : public engine::Component {
   static std::vector<AwakeRecord>& Records();
 
   std::string lookFor;
-  Link* peer = nullptr;
+  engine::Handle<Link> peer;
   static void DeclareFields(engine::FieldList<AwakeProbe>& fields);
 
  protected:
@@ -185,8 +185,8 @@ class Switchboard : public engine::Component {
 class Needs : public engine::Component {
  public:
   std::unique_ptr<Shape> shape = std::make_unique<Circle>();  // content may replace it, never clear it
-  const Palette* palette = nullptr;
-  Link* link = nullptr;
+  engine::Handle<const Palette> palette;
+  engine::Handle<Link> link;
   static void DeclareFields(engine::FieldList<Needs>& fields);
 };
 

@@ -76,7 +76,8 @@ void ExpectAuthored(const EveryKind& k, const engine::GameObject& child, const P
   EXPECT_EQ(k.palette, &palette);
   EXPECT_EQ(k.target, &child);
   EXPECT_EQ(k.link, child.GetComponent<Link>());
-  EXPECT_EQ(k.targets, (std::vector<engine::GameObject*>{const_cast<engine::GameObject*>(&child), nullptr}));
+  EXPECT_EQ(k.targets,
+            (std::vector<engine::Handle<engine::GameObject>>{const_cast<engine::GameObject*>(&child), nullptr}));
 }
 
 void ExpectDefaults(const EveryKind& k) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -186,6 +189,26 @@ TEST(Timers, TimersAndRoutinesDueInOneFrameRunInTheOrderTheyFellDue) {
   s.Frames(1);
   EXPECT_EQ(s.log, (std::vector<std::string>{"routine 0.31", "timer 0.32", "real timer 0.33", "routine 0.35",
                                              "timer 0.38"}));
+}
+
+// However its owner's end came about, a routine never runs for an owner that
+// is gone: the scheduler itself drops it.
+TEST(RoutineScheduler, DropsARoutineWhoseOwnerIsGoneWithoutBeingStopped) {
+  engine::Time time;
+  double realNow = 0;
+  engine::RoutineScheduler scheduler(time, realNow);
+  auto owner = std::make_unique<Owner>();
+  int steps = 0;
+  scheduler.Start(*owner, [&] {
+    ++steps;
+    return Wait::FixedStep();
+  });
+  scheduler.RunFixedStep();
+  ASSERT_EQ(steps, 2);
+  owner.reset();
+  scheduler.RunFixedStep();
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(scheduler.Count(), 0u);
 }
 
 }  // namespace

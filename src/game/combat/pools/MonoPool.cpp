@@ -16,7 +16,7 @@ void MonoPool::DeclareFields(engine::FieldList<MonoPool>& fields) {
 
 void MonoPool::Awake() {
   _pool.emplace(*gameObject().GetScene());
-  _pool->Initialize(_prefab, _size);
+  _pool->Initialize(_prefab.Get(), _size);
   _pool->SetIsExpandable(_isAutoExpandable);
 }
 

@@ -19,7 +19,7 @@ class MonoPool final : public engine::Component {
  public:
   static void DeclareFields(engine::FieldList<MonoPool>& fields);
 
-  const engine::Template* Prefab() const { return _prefab; }
+  const engine::Template* Prefab() const { return _prefab.Get(); }
   int Size() const { return _size; }
   bool IsAutoExpandable() const { return _isAutoExpandable; }
   /// Null until the component is created.
@@ -30,7 +30,7 @@ class MonoPool final : public engine::Component {
 
  private:
   // Authored.
-  const engine::Template* _prefab = nullptr;
+  engine::Handle<const engine::Template> _prefab;
   int _size = 0;
   bool _isAutoExpandable = true;
 

@@ -26,6 +26,8 @@ class PooledBehavior;
 ///
 /// Instances are made as root objects of the scene given on construction.
 /// When the pool goes, the instances it knows stay and lose their OwnedPool.
+/// A template destroyed under the pool (the store dropping its assets) counts
+/// as none from then on.
 class ObjectPool {
  public:
   explicit ObjectPool(engine::Scene& scene);
@@ -61,9 +63,9 @@ class ObjectPool {
   std::size_t AllObjectsCount() const { return _allObjects.size(); }
   /// The idle queue, oldest first; entries may be gone (destroyed while idle).
   std::span<const engine::Handle<PooledBehavior>> PooledObjects() const { return _pooledObjects.Items(); }
-  const engine::Template* Prefab() const { return _prefab; }
+  const engine::Template* Prefab() const { return _prefab.Get(); }
   /// The PooledBehavior on the template's root; null without a template.
-  const PooledBehavior* PrefabBehavior() const { return _prefabBehavior; }
+  const PooledBehavior* PrefabBehavior() const { return _prefabBehavior.Get(); }
 
  private:
   void SetPrefab(const engine::Template* prefab);
@@ -81,8 +83,8 @@ class ObjectPool {
   std::vector<engine::Handle<PooledBehavior>> _allObjects;
   // Not counted in _allObjects; kept so that they lose their OwnedPool with the pool.
   std::vector<engine::Handle<PooledBehavior>> _adoptedObjects;
-  const engine::Template* _prefab = nullptr;
-  const PooledBehavior* _prefabBehavior = nullptr;
+  engine::Handle<const engine::Template> _prefab;
+  engine::Handle<const PooledBehavior> _prefabBehavior;
 };
 
 }  // namespace game

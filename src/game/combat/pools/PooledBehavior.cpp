@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/content/ClassRegistry.h"
-#include "engine/core/Guarded.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/pools/ObjectPool.h"
 
@@ -13,11 +12,9 @@ namespace game {
 namespace {
 
 template <class Handlers, class... Args>
-void Raise(const engine::Object& owner, const char* what, const Handlers& handlers, Args&... args) {
+void Raise(const Handlers& handlers, Args&... args) {
   const std::size_t count = handlers.size();
-  for (std::size_t i = 0; i < count && i < handlers.size(); ++i) {
-    engine::Guarded(&owner, what, [&] { handlers[i](args...); });
-  }
+  for (std::size_t i = 0; i < count && i < handlers.size(); ++i) handlers[i](args...);
 }
 
 }  // namespace
@@ -28,13 +25,13 @@ PooledBehavior::~PooledBehavior() {}
 
 void PooledBehavior::ShowFromPool() {
   gameObject().SetActive(true);
-  Raise(*this, "OnShowFromPool", _onShowFromPool);
+  Raise(_onShowFromPool);
 }
 
 void PooledBehavior::HideFromPool() {
   gameObject().SetActive(false);
-  Raise(*this, "OnHideInPool", _onHideInPool);
-  Raise(*this, "OnHideInPoolTarget", _onHideInPoolTarget, *this);
+  Raise(_onHideInPool);
+  Raise(_onHideInPoolTarget, *this);
 }
 
 void PooledBehavior::Hide() {

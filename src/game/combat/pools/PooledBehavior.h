@@ -13,9 +13,10 @@ class ObjectPool;
 /// inactive; showing activates it before the notifications run, so its own
 /// OnEnable hooks have run when OnShowFromPool handlers see it.
 ///
-/// Notifications are called in subscription order, each guarded so that one
-/// failing handler leaves the others to run; handlers added during a
-/// notification run from the next one.
+/// Notifications are plain callback lists, called in subscription order; a
+/// handler's exception ends the notification and reaches whoever showed or
+/// hid the instance (TakeItem's caller, say), leaving the instance switched
+/// as it was. Handlers added during a notification run from the next one.
 class PooledBehavior : public engine::Component {
  public:
   // A deque keeps the running handler in place when a handler subscribes another.

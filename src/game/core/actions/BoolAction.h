@@ -15,8 +15,8 @@ class BoolAction final : public ActionBase {
   bool LastFlag() const { return _lastFlag; }
 
  private:
-  ActionBase* _enabledAction = nullptr;
-  ActionBase* _disabledAction = nullptr;
+  engine::Handle<ActionBase> _enabledAction;
+  engine::Handle<ActionBase> _disabledAction;
   bool _lastFlag = false;
 };
 

@@ -19,7 +19,7 @@ class CooldownAction final : public ActionBase {
   float Delay = 0;
 
  private:
-  ActionBase* _action = nullptr;
+  engine::Handle<ActionBase> _action;
   bool _isInCooldown = false;
   engine::TimerHandle _disposable;
 };

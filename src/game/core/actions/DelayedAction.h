@@ -18,7 +18,7 @@ class DelayedAction final : public ActionBase {
 
  private:
   float _delay = 1;
-  ActionBase* _action = nullptr;
+  engine::Handle<ActionBase> _action;
   std::vector<engine::TimerHandle> _disposable;
 };
 

@@ -12,7 +12,7 @@ class DestroyObjectAction final : public ActionBase {
   void Fire() override;
 
  private:
-  engine::GameObject* _sceneObject = nullptr;
+  engine::Handle<engine::GameObject> _sceneObject;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ void DestroyObjectsAction::DeclareFields(engine::FieldList<DestroyObjectsAction>
 }
 
 void DestroyObjectsAction::Fire() {
-  for (engine::GameObject* object : _sceneObjects) {
+  for (const auto& object : _sceneObjects) {
     if (object) engine::Destroy(*object);
   }
 }

@@ -14,7 +14,7 @@ class DestroyObjectsAction final : public ActionBase {
   void Fire() override;
 
  private:
-  std::vector<engine::GameObject*> _sceneObjects;
+  std::vector<engine::Handle<engine::GameObject>> _sceneObjects;
 };
 
 }  // namespace game

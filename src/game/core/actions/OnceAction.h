@@ -13,7 +13,7 @@ class OnceAction final : public ActionBase {
   void Fire() override;
 
  private:
-  ActionBase* _action = nullptr;
+  engine::Handle<ActionBase> _action;
   bool _isUsed = false;
 };
 

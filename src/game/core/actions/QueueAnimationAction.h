@@ -23,7 +23,7 @@ class QueueAnimationAction final : public ActionBase {
   // Waits for the end of the current play, then plays the next queued state.
   engine::Wait Step();
 
-  engine::Animator* _animation = nullptr;
+  engine::Handle<engine::Animator> _animation;
   std::string _animationName;
 
   std::deque<std::string> _queued;

@@ -15,7 +15,7 @@ class RandomChanceAction final : public ActionBase {
   int PercentageChance = 0;
 
  private:
-  ActionBase* _action = nullptr;
+  engine::Handle<ActionBase> _action;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ class RandomPositionAction final : public ActionBase {
   void Start() override;
 
  private:
-  engine::GameObject* _target = nullptr;
+  engine::Handle<engine::GameObject> _target;
   glm::vec3 _positionMin{0.0f};
   glm::vec3 _positionMax{1.0f};
 };

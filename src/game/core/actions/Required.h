@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class Component;
 }
@@ -24,11 +26,19 @@ T& Required(T* reference, const engine::Component& owner, std::string_view field
   return *reference;
 }
 
-/// Element `index` of `list` when it is set; else throws as ThrowNotSetAt.
+/// The target of `reference` while it lives; else throws as ThrowNotSet.
 template <class T>
-T& RequiredAt(const std::vector<T*>& list, std::size_t index, const engine::Component& owner, std::string_view field) {
-  if (!list[index]) ThrowNotSetAt(owner, field, index);
-  return *list[index];
+T& Required(const engine::Handle<T>& reference, const engine::Component& owner, std::string_view field) {
+  return Required(reference.Get(), owner, field);
+}
+
+/// The target of element `index` of `list` while it lives; else throws as ThrowNotSetAt.
+template <class T>
+T& RequiredAt(const std::vector<engine::Handle<T>>& list, std::size_t index, const engine::Component& owner,
+              std::string_view field) {
+  T* target = list[index].Get();
+  if (!target) ThrowNotSetAt(owner, field, index);
+  return *target;
 }
 
 }  // namespace game

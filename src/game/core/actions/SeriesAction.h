@@ -14,7 +14,7 @@ class SeriesAction final : public ActionBase {
   void Fire() override;
 
  private:
-  std::vector<ActionBase*> _actions;
+  std::vector<engine::Handle<ActionBase>> _actions;
 };
 
 }  // namespace game

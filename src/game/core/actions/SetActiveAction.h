@@ -12,7 +12,7 @@ class SetActiveAction final : public ActionBase {
   void Fire() override;
 
  private:
-  engine::GameObject* _sceneObject = nullptr;
+  engine::Handle<engine::GameObject> _sceneObject;
   bool _value = false;
 };
 

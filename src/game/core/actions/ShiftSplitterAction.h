@@ -12,8 +12,8 @@ class ShiftSplitterAction final : public ActionBase {
   void Fire() override;
 
  private:
-  ActionBase* _shiftAction = nullptr;
-  ActionBase* _standardAction = nullptr;
+  engine::Handle<ActionBase> _shiftAction;
+  engine::Handle<ActionBase> _standardAction;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ class SpawnPrefabAction final : public ActionBase {
   float TemporaryLifespan = 0;
 
  private:
-  const engine::Template* _prefab = nullptr;
+  engine::Handle<const engine::Template> _prefab;
   bool _attachToSelf = false;
 };
 

@@ -15,8 +15,8 @@ class ToggleAction final : public ActionBase {
 
  private:
   bool _isToggled = false;
-  ActionBase* _enabledAction = nullptr;
-  ActionBase* _disabledAction = nullptr;
+  engine::Handle<ActionBase> _enabledAction;
+  engine::Handle<ActionBase> _disabledAction;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ class GameEventListenerBase : public engine::Component, public IGameEventListene
   }
 
  private:
-  Event* _gameEvent = nullptr;
+  engine::Handle<Event> _gameEvent;
   Response _eventResponse;
 };
 

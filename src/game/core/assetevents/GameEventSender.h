@@ -20,7 +20,7 @@ class GameEventSender : public engine::Component, public IGameEventSender<T> {
   }
 
  private:
-  Event* _event = nullptr;
+  engine::Handle<Event> _event;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ class MonoTrigger : public engine::Component {
   /// Fires Action when it is set.
   void FireAction();
 
-  ActionBase* Action = nullptr;
+  engine::Handle<ActionBase> Action;
 };
 
 }  // namespace game

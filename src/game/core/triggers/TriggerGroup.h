@@ -18,7 +18,7 @@ class TriggerGroup final : public engine::Component {
   void FireAll();
 
  private:
-  std::vector<MonoTrigger*> _triggers;
+  std::vector<engine::Handle<MonoTrigger>> _triggers;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ class DigitalCounter final : public CounterViewBase {
   void SetValue(int value);
 
  private:
-  engine::Text* _target = nullptr;
+  engine::Handle<engine::Text> _target;
   std::string _format = "000000";
   int _step = 1;
   bool _trimZeros = false;

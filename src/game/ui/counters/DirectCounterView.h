@@ -16,7 +16,7 @@ class DirectCounterView final : public CounterViewBase {
   void UpdateValue(int value) override;
 
  private:
-  engine::Text* _target = nullptr;
+  engine::Handle<engine::Text> _target;
 };
 
 }  // namespace game

@@ -25,8 +25,8 @@ class FallingCounter final : public CounterViewBase {
     };
 
     /// A template whose root carries a FallingText.
-    const engine::Template* prefab = nullptr;
-    engine::GameObject* spawnPoint = nullptr;
+    engine::Handle<const engine::Template> prefab;
+    engine::Handle<engine::GameObject> spawnPoint;
     Ranges ranges;
     static void DeclareFields(engine::FieldList<SpawnParameters>& fields);
   };

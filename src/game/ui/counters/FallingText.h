@@ -24,8 +24,8 @@ class FallingText final : public engine::Component {
   void FadeOut();
 
  private:
-  engine::Text* _text = nullptr;
-  engine::Animator* _animator = nullptr;
+  engine::Handle<engine::Text> _text;
+  engine::Handle<engine::Animator> _animator;
   std::string _stateName = "text_fade";
 };
 

@@ -30,13 +30,13 @@ class PopupBackground final : public engine::Component {
   void OnClose();
 
   /// The tap target behind the popup.
-  engine::Button* Button() const { return _button; }
+  engine::Button* Button() const { return _button.Get(); }
   CallbackEvents& Callbacks() { return _callbacks; }
   /// The group on this object, found on first use; null when there is none.
   engine::CanvasGroup* CanvasGroup();
 
  private:
-  engine::Button* _button = nullptr;
+  engine::Handle<engine::Button> _button;
   float _fadeDuration = 0.2f;
   CallbackEvents _callbacks;
   engine::CanvasGroup* _canvasGroup = nullptr;

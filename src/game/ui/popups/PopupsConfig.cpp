@@ -31,14 +31,15 @@ void PopupsConfig::DeclareFields(engine::FieldList<PopupsConfig>& fields) {
 }
 
 const Popup* PopupsConfig::GetPopup(const engine::ClassInfo& type) const {
-  for (const engine::Template* popup : _popups) {
-    if (const Popup* found = PopupOf(popup); IsA(found, type)) return found;
+  for (const auto& popup : _popups) {
+    if (const Popup* found = PopupOf(popup.Get()); IsA(found, type)) return found;
   }
   return nullptr;
 }
 
 const Popup* PopupsConfig::GetPopup(const std::string& name, const engine::ClassInfo& type) const {
-  for (const engine::Template* popup : _popups) {
+  for (const auto& entry : _popups) {
+    const engine::Template* popup = entry.Get();
     if (!popup || popup->Root().Name() != name) continue;
     const Popup* found = PopupOf(popup);
     return IsA(found, type) ? found : nullptr;

@@ -37,11 +37,11 @@ class PopupsConfig : public ObjectConfigOf<PopupsConfig> {
   }
 
   /// The background's template; its root carries a PopupBackground.
-  const engine::Template* PopupsBackground() const { return _popupsBackground; }
+  const engine::Template* PopupsBackground() const { return _popupsBackground.Get(); }
 
  private:
-  std::vector<const engine::Template*> _popups;
-  const engine::Template* _popupsBackground = nullptr;
+  std::vector<engine::Handle<const engine::Template>> _popups;
+  engine::Handle<const engine::Template> _popupsBackground;
 };
 
 }  // namespace game

@@ -27,14 +27,19 @@ void AnimatorRoot::DisableInstantly() { _subRoot->SetActive(false); }
 // The callbacks hold the objects, not this provider, whose owner may be gone when they run.
 void AnimatorRoot::EnableInternal(Completion onComplete) {
   _subRoot->SetActive(true);
-  _triggerProvider->Init([animator = _animator, key = _keys.EnableKey] { animator->Play(key); },
-                         std::move(onComplete));
+  _triggerProvider->Init(
+      [animator = _animator, key = _keys.EnableKey] {
+        if (animator) animator->Play(key);
+      },
+      std::move(onComplete));
 }
 
 void AnimatorRoot::DisableInternal(Completion onComplete) {
   _triggerProvider->Init(
-      [animator = _animator, key = _keys.DisableKey] { animator->Play(key); },
-      [subRoot = engine::Handle<engine::GameObject>(_subRoot), done = std::move(onComplete)] {
+      [animator = _animator, key = _keys.DisableKey] {
+        if (animator) animator->Play(key);
+      },
+      [subRoot = _subRoot, done = std::move(onComplete)] {
         if (subRoot) subRoot->SetActive(false);
         if (done) done();
       });

@@ -27,7 +27,7 @@ class AnimatorRoot final : public RootProvider {
 
   /// The sub-root is active in the hierarchy.
   bool IsActive() const override;
-  engine::GameObject* Root() const override { return _subRoot; }
+  engine::GameObject* Root() const override { return _subRoot.Get(); }
   void DisableInstantly() override;
   void Reset(engine::GameObject& parent) override;
 
@@ -36,9 +36,9 @@ class AnimatorRoot final : public RootProvider {
   void DisableInternal(Completion onComplete) override;
 
  private:
-  engine::GameObject* _subRoot = nullptr;
-  engine::Animator* _animator = nullptr;
-  TriggerProvider* _triggerProvider = nullptr;
+  engine::Handle<engine::GameObject> _subRoot;
+  engine::Handle<engine::Animator> _animator;
+  engine::Handle<TriggerProvider> _triggerProvider;
   Keys _keys;
 };
 

@@ -28,7 +28,7 @@ class CanvasGroupRoot final : public RootProvider {
   void DisableInternal(Completion onComplete) override;
 
  private:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::Handle<engine::CanvasGroup> _canvasGroup;
   float _animationDuration = 0.2f;
 };
 

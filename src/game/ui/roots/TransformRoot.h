@@ -16,7 +16,7 @@ class TransformRoot final : public RootProvider {
 
   /// The root object is active itself.
   bool IsActive() const override;
-  engine::GameObject* Root() const override { return _root; }
+  engine::GameObject* Root() const override { return _root.Get(); }
   void DisableInstantly() override;
   void Reset(engine::GameObject& parent) override;
 
@@ -27,7 +27,7 @@ class TransformRoot final : public RootProvider {
  private:
   void Switch(bool active, TransformTweener* effect);
 
-  engine::GameObject* _root = nullptr;
+  engine::Handle<engine::GameObject> _root;
   std::unique_ptr<TransformTweener> _activationEffect;
   std::unique_ptr<TransformTweener> _deactivationEffect;
 };

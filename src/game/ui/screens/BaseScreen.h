@@ -93,7 +93,7 @@ class BaseScreen : public engine::Component {
   PopupBackground* PopStacks();
   engine::Transform& PopupsParent();
 
-  engine::RectTransform* _popupsParentToScale = nullptr;
+  engine::Handle<engine::RectTransform> _popupsParentToScale;
   std::vector<engine::Handle<Popup>> _currentPopupsP;
   std::vector<engine::Handle<PopupBackground>> _currentPanelsP;
   static inline engine::Handle<PopupBackground> _currentBackground;

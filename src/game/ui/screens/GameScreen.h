@@ -31,10 +31,10 @@ class GameScreen final : public BaseScreen {
   /// Plays "Click" and opens "SettingsPopup".
   void Settings();
 
-  engine::Camera* GameCamera() const { return _gameCamera; }
-  engine::Camera* UICamera() const { return _uiCamera; }
+  engine::Camera* GameCamera() const { return _gameCamera.Get(); }
+  engine::Camera* UICamera() const { return _uiCamera.Get(); }
   /// Where collected coins fly to on screen.
-  engine::RectTransform* CoinsPoint() const { return _coinsPoint; }
+  engine::RectTransform* CoinsPoint() const { return _coinsPoint.Get(); }
 
  protected:
   void Awake() override;
@@ -42,9 +42,9 @@ class GameScreen final : public BaseScreen {
  private:
   static inline engine::Handle<GameScreen> _instance;
 
-  engine::Camera* _gameCamera = nullptr;
-  engine::Camera* _uiCamera = nullptr;
-  engine::RectTransform* _coinsPoint = nullptr;
+  engine::Handle<engine::Camera> _gameCamera;
+  engine::Handle<engine::Camera> _uiCamera;
+  engine::Handle<engine::RectTransform> _coinsPoint;
   EventDisposal disp;
 };
 

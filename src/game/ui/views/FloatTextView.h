@@ -17,7 +17,7 @@ class FloatTextView final : public FloatView {
   void InternalSetValue(float value) override;
 
  private:
-  engine::Text* _textComponent = nullptr;
+  engine::Handle<engine::Text> _textComponent;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ class ImageFillView : public DirectionalFloatView {
   /// Hides the view when `value` is 1.
   void OnValueChanged(float value) override;
 
-  engine::UiImage* FillingImage = nullptr;
+  engine::Handle<engine::UiImage> FillingImage;
 };
 
 }  // namespace game

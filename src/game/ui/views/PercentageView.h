@@ -19,7 +19,7 @@ class PercentageView final : public FloatView {
   void InternalSetValue(float value) override;
 
  private:
-  engine::Text* _textComponent = nullptr;
+  engine::Handle<engine::Text> _textComponent;
   std::string _postfix = "%";
 };
 

@@ -19,7 +19,7 @@ class RangeTextView final : public RangeView {
   void SetValuesInternal(int current, int limit) override;
 
  private:
-  engine::Text* _textComponent = nullptr;
+  engine::Handle<engine::Text> _textComponent;
   std::string _separator = "/";
 };
 

@@ -21,7 +21,7 @@ class SemicircleWithArrowView final : public DirectionalFloatView {
   void InternalSetValue(float value) override;
 
  private:
-  engine::GameObject* _arrow = nullptr;
+  engine::Handle<engine::GameObject> _arrow;
   float _maximumAngle = 90.0f;
   // The arrow's local rotation on creation. Roll is applied first (Euler order Z, X, Y), so
   // turning about the arrow's own z on top of it changes only its Euler z.

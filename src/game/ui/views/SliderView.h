@@ -17,7 +17,7 @@ class SliderView final : public DirectionalFloatView {
   void InternalSetValue(float value) override;
 
  private:
-  engine::Slider* _slider = nullptr;
+  engine::Handle<engine::Slider> _slider;
 };
 
 }  // namespace game

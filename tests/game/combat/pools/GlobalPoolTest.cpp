@@ -116,4 +116,21 @@ TEST_F(GlobalPoolTest, GlobalPoolWithoutMonoPoolYieldsNoPool) {
   EXPECT_EQ(&GlobalPool::TakePool<PooledProbe>(enemy), PoolOn("EnemyPool"));
 }
 
+// The store dropping a pool's template (a reload) leaves the pool without
+// one: nothing is copied from freed memory, lookups by kind pass it by, and
+// what it already made still goes round.
+TEST_F(GlobalPoolTest, PoolWhoseTemplateIsDestroyedCopiesNothingAndIsPassedBy) {
+  stage.world.LoadScene("Arena");
+  ObjectPool& pool = *PoolOn("EnemyPool");
+  game::PooledBehavior* taken[3] = {&pool.TakeItem(), &pool.TakeItem(), &pool.TakeItem()};
+  PoolStage::Store().Reset(stage.assets.Path());
+  EXPECT_EQ(pool.Prefab(), nullptr);
+  EXPECT_EQ(pool.PrefabBehavior(), nullptr);
+  EXPECT_EQ(PoolOn("EnemyPool")->Prefab(), nullptr);
+  EXPECT_THAT([&] { pool.TakeItem(); }, ThrowsMessage<std::runtime_error>(StrEq("prefab null")));
+  EXPECT_THAT([] { GlobalPool::TakePool<PooledProbe>(); }, ThrowsMessage<std::runtime_error>(StrEq("pool not found")));
+  pool.ReturnObject(taken[1]);
+  EXPECT_EQ(&pool.TakeItem(), taken[1]);
+}
+
 }  // namespace

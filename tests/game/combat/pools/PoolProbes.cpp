@@ -6,6 +6,7 @@ namespace gametest {
 
 SE_CLASS(PooledProbe, game::PooledBehavior);
 SE_CLASS(PooledBossProbe, PooledProbe);
+SE_CLASS(SelfHidingProbe, PooledProbe);
 SE_CLASS(OtherKindProbe, game::PooledBehavior);
 
 void PooledProbe::Awake() {
@@ -13,6 +14,11 @@ void PooledProbe::Awake() {
   OnHideInPool().emplace_back([this] { log.emplace_back("hide"); });
   OnHideInPoolTarget().emplace_back(
       [this](game::PooledBehavior& target) { log.emplace_back(&target == this ? "hideTarget" : "hideTarget(other)"); });
+}
+
+void SelfHidingProbe::Awake() {
+  PooledProbe::Awake();
+  OnShowFromPool().emplace_back([this] { Hide(); });
 }
 
 }  // namespace gametest

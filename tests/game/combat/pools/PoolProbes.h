@@ -20,6 +20,12 @@ class PooledProbe : public game::PooledBehavior {
 
 class PooledBossProbe : public PooledProbe {};
 
+// Goes straight back to its pool each time it is shown.
+class SelfHidingProbe : public PooledProbe {
+ protected:
+  void Awake() override;
+};
+
 // Pooled, but of no kind the other probes are.
 class OtherKindProbe : public game::PooledBehavior {};
 

@@ -43,7 +43,7 @@ struct Stage {
 // Sets the authored fields the way content does, through their declarations.
 void Author(game::QueueAnimationAction& action, engine::Animator* animator, const std::string& state) {
   const engine::FieldSet& fields = engine::ClassRegistry::Of<game::QueueAnimationAction>().OwnFields();
-  *static_cast<engine::Animator**>(fields.Find("_animation")->In(&action)) = animator;
+  *static_cast<engine::Handle<engine::Animator>*>(fields.Find("_animation")->In(&action)) = animator;
   *static_cast<std::string*>(fields.Find("_animationName")->In(&action)) = state;
 }
 
