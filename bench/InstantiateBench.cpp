@@ -31,8 +31,8 @@ class BenchMover : public engine::Component {
 
 class BenchLink : public engine::Component {
  public:
-  engine::GameObject* target = nullptr;
-  BenchMover* mover = nullptr;
+  engine::Handle<engine::GameObject> target;
+  engine::Handle<BenchMover> mover;
   static void DeclareFields(engine::FieldList<BenchLink>& fields) {
     fields.Add("target", &BenchLink::target).Add("mover", &BenchLink::mover);
   }
