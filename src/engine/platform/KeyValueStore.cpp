@@ -363,6 +363,8 @@ std::unique_ptr<KeyValueStore::Impl> KeyValueStore::Impl::Open(const fs::path& f
 }
 
 KeyValueStore::KeyValueStore(const fs::path& path) : _impl(Impl::Open(path)) {}
+KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(std::make_unique<Impl>(OpenMemoryStore(), fs::path())); }
 KeyValueStore::~KeyValueStore() = default;
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
@@ -434,15 +436,23 @@ KeyValueStore& PlatformStore() {
   return *store;
 }
 
-KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
+namespace {
+
+KeyValueStore& ReplacePlatformStore(KeyValueStore replacement) {
   auto& store = CurrentStore();
   // Assigning into the engaged optional keeps the object where references point.
   if (store) {
-    *store = KeyValueStore(path);
+    *store = std::move(replacement);
   } else {
-    store.emplace(path);
+    store.emplace(std::move(replacement));
   }
   return *store;
 }
+
+}  // namespace
+
+KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) { return ReplacePlatformStore(KeyValueStore(path)); }
+
+KeyValueStore& OpenThrowAwayPlatformStore() { return ReplacePlatformStore(KeyValueStore::InMemory()); }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class KeyValueStore {
  public:
   /// Opens the store at `path`, creating the file and its folders as needed.
   explicit KeyValueStore(const std::filesystem::path& path);
+  /// A fresh, empty store in memory that is gone when it is destroyed.
+  static KeyValueStore InMemory();
   ~KeyValueStore();
   KeyValueStore(KeyValueStore&&) noexcept;
   KeyValueStore& operator=(KeyValueStore&&) noexcept;
@@ -40,11 +42,12 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// The file in use; empty when the store fell back to memory.
+  /// The file in use; empty when the store is in memory.
   const std::filesystem::path& Path() const;
 
  private:
   struct Impl;
+  explicit KeyValueStore(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> _impl;
 };
 
@@ -60,5 +63,9 @@ KeyValueStore& PlatformStore();
 /// option, or a test's temporary file). The store object stays the same, so
 /// references taken from PlatformStore() remain valid and now reach `path`.
 KeyValueStore& OpenPlatformStore(const std::filesystem::path& path);
+
+/// Makes the process-wide store a throw-away one in memory, for runs that must
+/// leave the player's save alone (bot runs, content checks).
+KeyValueStore& OpenThrowAwayPlatformStore();
 
 }  // namespace engine
