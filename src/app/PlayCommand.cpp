@@ -82,8 +82,7 @@ int PlayCommand::Run() const {
   CheckScene();
   engine::GameRandom().Seed(_seed);
   if (!_screenshot.empty()) return RunScreenshot();
-  if (_headless || !DisplayUsable()) return RunHeadless();
-  return RunWindowed();
+  return BotPlays() ? RunHeadless() : RunWindowed();
 }
 
 bool PlayCommand::BotPlays() const { return !_screenshot.empty() || _headless || !DisplayUsable(); }
