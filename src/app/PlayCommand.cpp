@@ -1,19 +1,23 @@
 #include "app/PlayCommand.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "app/PathChecks.h"
+#include "app/UsageError.h"
 #include "app/demo/DemoBot.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/FileSceneSource.h"
-#include "engine/core/Random.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/KeyValueStore.h"
@@ -37,43 +41,111 @@ void LoadScene(engine::World& world, const std::string& scene) {
   world.LoadScene(scene);
 }
 
+std::vector<std::string> SceneNames() { return engine::FileSceneSource(engine::ResourceStore::Main()).SceneNames(); }
+
+// Refuses what is not a whole number of frames from 1 up, naming the value.
+CLI::Validator FrameCount() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        long long frames = 0;
+        if (CLI::detail::lexical_cast(text, frames) && frames > 0) return {};
+        return fmt::format("'{}' is not a number of frames (a whole number from 1)", text);
+      },
+      "FRAMES");
+}
+
 }  // namespace
 
 PlayCommand::PlayCommand(CLI::App& program) {
-  program.add_option("--scene", _scene, "The scene to play")->capture_default_str();
+  const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
+  program.add_option("--scene", _scene, "The scene to play: " + scenes)->capture_default_str();
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
-  program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)");
+  program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
+      ->check(FrameCount());
   program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
   program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG");
-  program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")->capture_default_str();
+  program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")
+      ->check(FrameCount())
+      ->capture_default_str();
+  program.footer(fmt::format(
+      "Scenes: {}.\n"
+      "Without a display (or with --headless) the program plays headless: a bot plays the scene and one JSON\n"
+      "line reports what happened. The window closes with Escape or its close button.\n"
+      "The save lives in {}; --save names another file.\n"
+      "Headless and screenshot runs without --save use a throw-away save and leave that one alone.",
+      scenes, engine::DefaultStorePath().string()));
 }
 
 int PlayCommand::Run() const {
+  CheckPaths();
+  ChooseSave();
+  CheckScene();
   engine::GameRandom().Seed(_seed);
-  if (!_save.empty()) engine::OpenPlatformStore(_save);
   if (!_screenshot.empty()) return RunScreenshot();
-  if (_headless || !DisplayUsable()) return RunHeadless();
-  return RunWindowed();
+  return BotPlays() ? RunHeadless() : RunWindowed();
+}
+
+bool PlayCommand::BotPlays() const { return !_screenshot.empty() || _headless || !DisplayUsable(); }
+
+void PlayCommand::CheckPaths() const {
+  if (!_screenshot.empty()) {
+    if (auto why = WhyFileCannotBeWritten(_screenshot)) {
+      throw UsageError(fmt::format("--screenshot '{}': cannot write the picture there: {}", _screenshot, *why));
+    }
+  }
+  if (!_save.empty()) {
+    if (auto why = WhySaveCannotBeUsed(_save)) {
+      throw UsageError(fmt::format("--save '{}': cannot use it as the save file: {}", _save, *why));
+    }
+  }
+}
+
+void PlayCommand::ChooseSave() const {
+  if (!_save.empty()) {
+    engine::OpenPlatformStore(_save);
+  } else if (BotPlays()) {
+    engine::OpenThrowAwayPlatformStore();
+  }
+}
+
+void PlayCommand::CheckScene() const {
+  const std::vector<std::string> scenes = SceneNames();
+  if (std::find(scenes.begin(), scenes.end(), _scene) == scenes.end()) {
+    throw UsageError(fmt::format("--scene '{}': no such scene (the scenes are: {})", _scene, fmt::join(scenes, ", ")));
+  }
+  // Read and checked in full before anything plays; the assets it loads stay
+  // loaded for the run.
+  try {
+    engine::FileSceneSource(engine::ResourceStore::Main()).Prepare(_scene);
+  } catch (const std::exception& e) {
+    throw UsageError(fmt::format("--scene '{}' is refused: {}", _scene, e.what()));
+  }
 }
 
 int PlayCommand::RunWindowed() const {
   engine::SystemClock clock;
   engine::World world(clock);
   world.Service<engine::Audio>().OpenDevice();
-  try {
-    game::App::Init(world);
-  } catch (const std::runtime_error& e) {
-    spdlog::warn("{}; keeping the default frame rate", e.what());
-  }
-  LoadScene(world, _scene);
   engine::RunOptions options;
   options.window.title = "Squad Escort";
   options.maxFrames = _frames;
+  // Loaded once the window is up, so that a run that falls back to headless
+  // has played nothing on the player's save.
+  options.beforeFrame = [&](long long frame) {
+    if (frame != 1) return;
+    try {
+      game::App::Init(world);
+    } catch (const std::runtime_error& e) {
+      spdlog::warn("{}; keeping the default frame rate", e.what());
+    }
+    LoadScene(world, _scene);
+  };
   try {
     engine::RunWindowed(world, options);
   } catch (const std::runtime_error& e) {
     spdlog::warn("No window ({}); playing headless instead", e.what());
+    if (_save.empty()) engine::OpenThrowAwayPlatformStore();
     return RunHeadless();
   }
   return 0;
@@ -101,6 +173,7 @@ int PlayCommand::RunScreenshot() const {
     clock.Advance(kHeadlessFrame);
   };
   engine::RunWindowed(world, options);
+  world.Service<engine::Input>().SetSource(nullptr);
   std::cout << "wrote " << _screenshot << std::endl;
   return 0;
 }

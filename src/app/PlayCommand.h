@@ -11,13 +11,21 @@ namespace app {
 /// The program without a subcommand: plays in a window where a display is
 /// usable, otherwise (or with --headless) runs the bot and prints one JSON
 /// line of results. --screenshot renders offscreen and writes a PNG.
+/// Bot runs (headless, screenshot) without --save play on a throw-away save,
+/// so that they repeat exactly and never change the player's progress.
 class PlayCommand {
  public:
   explicit PlayCommand(CLI::App& program);
 
+  /// The exit code. Throws UsageError, before anything is played or written,
+  /// when an option's value cannot be used.
   int Run() const;
 
  private:
+  bool BotPlays() const;
+  void CheckPaths() const;
+  void ChooseSave() const;
+  void CheckScene() const;
   int RunWindowed() const;
   int RunHeadless() const;
   int RunScreenshot() const;

@@ -6,6 +6,7 @@
 
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Validate.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace app {
 
@@ -17,6 +18,10 @@ ValidateCommand::ValidateCommand(CLI::App& program)
 
 bool ValidateCommand::Chosen() const { return _command->parsed(); }
 
-int ValidateCommand::Run() const { return engine::ValidateAssets(_assets, std::cout) == 0 ? 0 : 1; }
+int ValidateCommand::Run() const {
+  // Content can name save backends; checking it must not open the player's save.
+  engine::OpenThrowAwayPlatformStore();
+  return engine::ValidateAssets(_assets, std::cout) == 0 ? 0 : 1;
+}
 
 }  // namespace app

@@ -8,7 +8,8 @@ class App;
 
 namespace app {
 
-/// `validate [--assets DIR]`: checks every content file under the assets folder.
+/// `validate [--assets DIR]`: checks every content file under the assets
+/// folder. It never opens the save store.
 class ValidateCommand {
  public:
   explicit ValidateCommand(CLI::App& program);

@@ -1,15 +1,11 @@
-#include <CLI/CLI.hpp>
+#include <iostream>
 
-#include "app/PlayCommand.h"
-#include "app/ValidateCommand.h"
+#include "app/CommandLine.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
   engine::log::Init();
-  CLI::App program("Squad Escort: steer a squad of gunners that escorts a cart");
-  app::PlayCommand play(program);
-  app::ValidateCommand validate(program);
-  CLI11_PARSE(program, argc, argv);
-  if (validate.Chosen()) return validate.Run();
-  return play.Run();
+  app::CommandLine commandLine;
+  if (const auto done = commandLine.Parse(argc, argv, std::cout, std::cerr)) return *done;
+  return commandLine.Run(std::cerr);
 }

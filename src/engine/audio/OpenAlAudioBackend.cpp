@@ -1,11 +1,13 @@
 #include "engine/audio/OpenAlAudioBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -36,6 +38,22 @@ struct AlVoice {
   ALuint source = 0;  // 0: no source could be made; the voice stays silent
   int clipId = 0;     // 0: no clip
 };
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card OpenAL Soft, and the ALSA library it loads, print a
+// screen of errors before the open fails, where the game says it in one line.
+// Whoever sets ALSOFT_LOGLEVEL to look into sound problems still sees them all.
+void QuietenLibraryErrors() {
+  if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) return;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);  // read when the first device opens
+  // Stays loaded, so the handler is still set when OpenAL Soft loads it too.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(&IgnoreAlsaError);
+  }
+}
 
 }  // namespace
 
@@ -101,6 +119,7 @@ struct OpenAlAudioBackend::Impl {
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& whyNot) {
   auto impl = std::make_unique<Impl>();
+  QuietenLibraryErrors();
   impl->device.reset(alcOpenDevice(nullptr));
   if (!impl->device) {
     whyNot = "no output device could be opened";

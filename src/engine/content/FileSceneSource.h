@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneSource.h"
 
@@ -18,6 +19,9 @@ class FileSceneSource : public SceneSource {
 
   std::unique_ptr<PreparedScene> Prepare(const std::string& sceneName) override;
   void Build(PreparedScene& prepared, Scene& scene) override;
+
+  /// The scenes there are, sorted by name; empty when the folder is missing.
+  std::vector<std::string> SceneNames() const;
 
  private:
   ResourceStore& _store;

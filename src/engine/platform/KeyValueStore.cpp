@@ -121,6 +121,7 @@ struct KeyValueStore::Impl {
 
   void Open();
   void UseWritable(Db connection);
+  void UseMemory();
   void UseSnapshot();
   void StopCheckpointer();
   void Detach();
@@ -238,7 +239,12 @@ void KeyValueStore::Impl::UseWritable(Db connection) {
   begin = store_file::Prepare(raw, "BEGIN IMMEDIATE");
   commit = store_file::Prepare(raw, "COMMIT");
   rollback = store_file::Prepare(raw, "ROLLBACK");
-  checkpointer = KeyValueStoreCheckpointer::Start(raw, path);
+  if (!path.empty()) checkpointer = KeyValueStoreCheckpointer::Start(raw, path);
+}
+
+void KeyValueStore::Impl::UseMemory() {
+  UseWritable(store_file::OpenInMemory());
+  fileBacked = false;  // no file: Path() is empty
 }
 
 void KeyValueStore::Impl::StopCheckpointer() {
@@ -491,6 +497,13 @@ KeyValueStore::Batch& KeyValueStore::Batch::DeleteKey(std::string_view key) {
 }
 
 KeyValueStore::KeyValueStore(const fs::path& path) : _impl(std::make_unique<Impl>(path)) { _impl->Open(); }
+KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+KeyValueStore KeyValueStore::InMemory() {
+  auto impl = std::make_unique<Impl>(fs::path());
+  impl->UseMemory();
+  return KeyValueStore(std::move(impl));
+}
 KeyValueStore::~KeyValueStore() = default;
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
@@ -592,14 +605,27 @@ KeyValueStore& PlatformStore() {
   return *store;
 }
 
-KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
+namespace {
+
+// The old store is closed first: it may be the same file, which a process
+// opens once. Assigning keeps the object where references point.
+template <class Make>
+KeyValueStore& ReplaceCurrentStore(Make make) {
   auto& store = CurrentStore();
-  if (!store) return store.emplace(path);
-  // The old file is closed first: it may be the same file, which a process
-  // opens once. Assigning keeps the object where references point.
+  if (!store) return store.emplace(make());
   { const KeyValueStore closing = std::move(*store); }
-  *store = KeyValueStore(path);
+  *store = make();
   return *store;
+}
+
+}  // namespace
+
+KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
+  return ReplaceCurrentStore([&] { return KeyValueStore(path); });
+}
+
+KeyValueStore& OpenThrowAwayPlatformStore() {
+  return ReplaceCurrentStore([] { return KeyValueStore::InMemory(); });
 }
 
 }  // namespace engine

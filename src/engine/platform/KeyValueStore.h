@@ -41,6 +41,8 @@ class KeyValueStore {
 
   /// Opens the store at `path`, creating the file and its folders as needed.
   explicit KeyValueStore(const std::filesystem::path& path);
+  /// A fresh, empty store in memory that is gone when it is destroyed.
+  static KeyValueStore InMemory();
   /// Makes a last attempt to write what is kept in memory.
   ~KeyValueStore();
   KeyValueStore(KeyValueStore&&) noexcept;
@@ -69,11 +71,13 @@ class KeyValueStore {
   /// left in memory only.
   bool RetryPendingWrites();
 
-  /// The file read from; empty when the store holds its values in memory only.
+  /// The file read from; empty when the store holds its values in memory only
+  /// (also for InMemory()).
   const std::filesystem::path& Path() const;
 
  private:
   struct Impl;
+  explicit KeyValueStore(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> _impl;
 };
 
@@ -89,5 +93,9 @@ KeyValueStore& PlatformStore();
 /// option, or a test's temporary file). The store object stays the same, so
 /// references taken from PlatformStore() remain valid and now reach `path`.
 KeyValueStore& OpenPlatformStore(const std::filesystem::path& path);
+
+/// Makes the process-wide store a throw-away one in memory, for runs that must
+/// leave the player's save alone (bot runs, content checks).
+KeyValueStore& OpenThrowAwayPlatformStore();
 
 }  // namespace engine

@@ -169,6 +169,12 @@ Db OpenWritable(const fs::path& path) {
   return db;
 }
 
+Db OpenInMemory() {
+  Db db = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  CreateSchema(db.get());
+  return db;
+}
+
 Db OpenAnotherConnection(const fs::path& path) {
   Db db = Connect(path.string(), SQLITE_OPEN_READWRITE);
   // A connection only joins the log once it has read the file.

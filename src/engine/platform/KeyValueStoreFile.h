@@ -46,6 +46,9 @@ Statement Prepare(sqlite3* db, const char* sql);
 /// into a store. Throws NotOurFile or FileUnavailable.
 Db OpenWritable(const std::filesystem::path& path);
 
+/// A new, empty store in memory, gone when closed.
+Db OpenInMemory();
+
 /// Another connection to a store that OpenWritable opened already.
 Db OpenAnotherConnection(const std::filesystem::path& path);
 

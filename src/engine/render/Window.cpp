@@ -70,6 +70,8 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
   glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
     // Key repeats are not new presses.
     if (action == GLFW_REPEAT) return;
+    // Desktop players quit with Escape as with the close button.
+    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) glfwSetWindowShouldClose(w, GLFW_TRUE);
     if (WindowEventSink* sink = Impl::SinkOf(w)) sink->OnKey(key, action == GLFW_PRESS);
   });
   MakeCurrent();

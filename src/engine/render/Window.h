@@ -49,6 +49,8 @@ class Window final : public GraphicsContext {
   int Width() const;
   int Height() const;
   void SetTitle(const std::string& title);
+  /// True once the close button, Escape or RequestClose asked the window to
+  /// close.
   bool ShouldClose() const;
   /// Asks the loop to end, as the window's close button does.
   void RequestClose();

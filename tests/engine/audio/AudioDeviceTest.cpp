@@ -1,7 +1,12 @@
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,26 @@ TEST(AudioDevice, UnopenableDeviceWarnsOnceAndTheGamePlaysOnSilent) {
     return 0;
   });
   EXPECT_EQ(outcome, 0) << "1: a device opened, 2: not exactly one warning, 3/4: silent timing wrong";
+}
+
+TEST(AudioDevice, WithoutASoundCardTheLibrariesPrintNothing) {
+  test::TempDir dir;
+  const fs::path config = dir / "alsoft.conf";
+  std::ofstream(config) << "[general]\ndrivers = alsa\n[alsa]\ndevice = no-such-card\n";
+  const fs::path errors = dir / "stderr.txt";
+  const int outcome = test::InChildProcess([&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0 || ::dup2(file, STDERR_FILENO) < 0) return 2;
+    Stage stage;
+    return stage.audio.OpenDevice() ? 1 : 0;
+  });
+  ASSERT_EQ(outcome, 0) << "1: a device opened, 2: stderr could not be captured";
+  std::ifstream in(errors);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("AL lib"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "engine/runner/RunWindowed.h"
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/XWindowEvents.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -74,6 +77,31 @@ TEST(WindowOnDisplay, OpensDrawsTakesInputAndCloses) {
   }
   window.RequestClose();
   EXPECT_TRUE(window.ShouldClose());
+}
+
+// The player's two ways out, each as the X server delivers it.
+TEST(WindowOnDisplay, ClosesWithEscapeAndWithTheCloseButton) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display here; WindowUnderXvfb runs this under xvfb-run";
+  struct Case {
+    const char* way;
+    bool (*send)(const std::string& title);
+  };
+  for (const Case& c : {Case{"Escape", test::PressEscapeIn}, Case{"close button", test::ClickCloseButtonOf}}) {
+    SCOPED_TRACE(c.way);
+    WindowOptions options;
+    options.width = 120;
+    options.height = 160;
+    options.title = std::string("closing by ") + c.way;
+    Window window(options);
+    window.PollEvents();
+    ASSERT_TRUE(c.send(options.title));
+    // The event is on the server once sent; a few polls fetch it.
+    for (int poll = 0; poll < 200 && !window.ShouldClose(); ++poll) {
+      window.PollEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(window.ShouldClose());
+  }
 }
 
 TEST(WindowOnDisplay, RunWindowedDrawsAndWritesTheScreenshot) {
@@ -135,7 +163,7 @@ TEST(WindowUnderXvfb, WindowTestsPassOnAVirtualDisplay) {
   int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 4 tests"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 

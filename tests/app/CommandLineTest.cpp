@@ -1,0 +1,150 @@
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/CommandLine.h"
+#include "app/UsageError.h"
+#include "engine/content/ResourceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Parses and runs as main does; "{dir}" in an argument stands for `dir`.
+Outcome RunProgram(const std::vector<std::string>& args, const fs::path& dir) {
+  std::vector<std::string> argv{"squad-escort"};
+  for (std::string arg : args) {
+    if (const auto at = arg.find("{dir}"); at != std::string::npos) arg.replace(at, 5, dir.string());
+    argv.push_back(arg);
+  }
+  std::vector<const char*> pointers;
+  for (const std::string& arg : argv) pointers.push_back(arg.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  app::CommandLine commandLine;
+  Outcome outcome;
+  const auto done = commandLine.Parse(static_cast<int>(pointers.size()), pointers.data(), out, err);
+  outcome.exitCode = done ? *done : commandLine.Run(err);
+  outcome.out = out.str();
+  outcome.err = err.str();
+  return outcome;
+}
+
+void ExpectOneLineRefusal(const Outcome& outcome, const std::string& pattern) {
+  EXPECT_EQ(outcome.exitCode, app::kUsageExitCode);
+  EXPECT_TRUE(std::regex_search(outcome.err, std::regex(pattern))) << outcome.err;
+  EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << "one line: " << outcome.err;
+  EXPECT_EQ(outcome.err.rfind("squad-escort: ", 0), 0u) << outcome.err;
+  EXPECT_TRUE(outcome.out.empty()) << "nothing played: " << outcome.out;
+}
+
+struct BadArguments {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // a regular expression the one line must contain
+};
+
+class ProgramRefuses : public ::testing::TestWithParam<BadArguments> {
+ protected:
+  ProgramRefuses() {
+    std::ofstream(dir / "file") << "not a folder";
+    ::mkfifo((dir / "fifo").c_str(), 0600);
+  }
+  test::TempDir dir;
+};
+
+TEST_P(ProgramRefuses, WithOneLineNamingTheValueAndExitCode2) {
+  ExpectOneLineRefusal(RunProgram(GetParam().args, dir.Path()), GetParam().message);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, ProgramRefuses,
+    ::testing::Values(
+        BadArguments{"UnknownScene", {"--headless", "--scene", "Nope"},
+                     "--scene 'Nope': no such scene \\(the scenes are: Demo, UiDemo\\)"},
+        BadArguments{"ScenePathOutsideTheScenes", {"--headless", "--scene", "../Configs/GameConfig"},
+                     "--scene '\\.\\./Configs/GameConfig': no such scene"},
+        BadArguments{"NegativeFrames", {"--headless", "--frames", "-1"}, "--frames: '-1' is not a number of frames"},
+        BadArguments{"ZeroFrames", {"--frames", "0"}, "--frames: '0' is not a number of frames"},
+        BadArguments{"FramesNotANumber", {"--frames", "many"}, "--frames: 'many' is not a number of frames"},
+        BadArguments{"ZeroScreenshotFrame", {"--screenshot", "{dir}/shot.png", "--screenshot-frame", "0"},
+                     "--screenshot-frame: '0' is not a number of frames"},
+        BadArguments{"ScreenshotInAFolderThatIsAFile", {"--screenshot", "{dir}/file/shot.png"},
+                     "--screenshot '.*/file/shot.png': cannot write the picture there: '.*/file' is not a folder"},
+        BadArguments{"ScreenshotInAMissingFolder", {"--screenshot", "{dir}/missing/shot.png"},
+                     "--screenshot '.*/missing/shot.png': .*the folder '.*/missing' does not exist"},
+        BadArguments{"ScreenshotOntoAFolder", {"--screenshot", "{dir}"}, "--screenshot '.*': .*it is a folder"},
+        BadArguments{"SaveThatIsAFolder", {"--headless", "--save", "{dir}"},
+                     "--save '.*': cannot use it as the save file: it is a folder"},
+        BadArguments{"SaveUnderAFile", {"--headless", "--save", "{dir}/file/save.db"},
+                     "--save '.*/file/save.db': .*'.*/file' is not a folder"},
+        BadArguments{"SaveThatIsNoRegularFile", {"--headless", "--save", "{dir}/fifo"},
+                     "--save '.*/fifo': .*it is not a regular file"},
+        BadArguments{"UnknownOption", {"--levels", "3"}, "--levels"},
+        BadArguments{"OptionWithoutItsValue", {"--scene"}, "--scene"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Scenes whose content the loader refuses, in an assets folder of their own.
+class ProgramRefusesTheScene : public ::testing::TestWithParam<BadArguments> {
+ protected:
+  ProgramRefusesTheScene() {
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "Loop");
+    std::ofstream(dir / "Loop/A.json")
+        << R"({"template": {"name": "A", "components": [{"class": "MonoPool", "fields": {"Prefab": "Loop/A"}}]}})";
+    std::ofstream(dir / "scenes/Cycle.json")
+        << R"({"objects": [{"name": "P", "components": [{"class": "MonoPool", "fields": {"Prefab": "Loop/A"}}]}]})";
+    std::ofstream(dir / "scenes/Broken.json") << R"({"objects": [{"name": "P", "components": [{"class": "Nope"}]}]})";
+    std::ofstream(dir / "scenes/Torn.json") << R"({"objects": [)";
+    engine::ResourceStore::Main().Reset(dir.Path());
+  }
+  ~ProgramRefusesTheScene() override { engine::ResourceStore::Main().Reset(_shipped); }
+
+  test::TempDir dir;
+
+ private:
+  fs::path _shipped = engine::ResourceStore::Main().Root();
+};
+
+TEST_P(ProgramRefusesTheScene, WithOneLineNamingTheSceneAndTheFault) {
+  ExpectOneLineRefusal(RunProgram(GetParam().args, dir.Path()), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, ProgramRefusesTheScene,
+    ::testing::Values(BadArguments{"Cyclic", {"--headless", "--scene", "Cycle"},
+                                   "--scene 'Cycle' is refused: .*Cycle.json.*circle"},
+                      BadArguments{"Broken", {"--headless", "--scene", "Broken"},
+                                   "--scene 'Broken' is refused: .*Broken.json at /objects/0/components/0/class"},
+                      BadArguments{"MalformedJson", {"--headless", "--scene", "Torn"},
+                                   "--scene 'Torn' is refused: .*Torn.json: malformed JSON"},
+                      BadArguments{"NotAmongTheseScenes", {"--headless", "--scene", "Demo"},
+                                   "--scene 'Demo': no such scene \\(the scenes are: Broken, Cycle, Torn\\)"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
+  test::TempDir dir;
+  const Outcome outcome = RunProgram({"--help"}, dir.Path());
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_TRUE(outcome.err.empty()) << outcome.err;
+  EXPECT_NE(outcome.out.find("Scenes: Demo, UiDemo"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("squad-escort/save.db"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Without a display (or with --headless) the program plays headless"), std::string::npos)
+      << outcome.out;
+  EXPECT_NE(outcome.out.find("Escape"), std::string::npos) << outcome.out;
+}
+
+}  // namespace
