@@ -628,4 +628,8 @@ KeyValueStore& OpenThrowAwayPlatformStore() {
   return ReplaceCurrentStore([] { return KeyValueStore::InMemory(); });
 }
 
+void RetryPendingPlatformWrites() {
+  if (auto& store = CurrentStore()) store->RetryPendingWrites();
+}
+
 }  // namespace engine

@@ -98,4 +98,8 @@ KeyValueStore& OpenPlatformStore(const std::filesystem::path& path);
 /// leave the player's save alone (bot runs, content checks).
 KeyValueStore& OpenThrowAwayPlatformStore();
 
+/// RetryPendingWrites on the process-wide store, for the game loop's quiet
+/// moments; opens no store when none is open yet.
+void RetryPendingPlatformWrites();
+
 }  // namespace engine

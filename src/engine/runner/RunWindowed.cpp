@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/WindowInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+// About once a second at the usual frame rate.
+constexpr long long kSaveRetryFrames = 60;
 
 // Keeps the renderer and input hooked up for the run only, whatever way it ends.
 class Attachment {
@@ -70,7 +74,10 @@ long long RunWindowed(World& world, const RunOptions& options) {
       Screenshot::Save(*context, options.screenshotPath);
     }
     context->Present();
-    if (window) world.Service<Application>().WaitForNextFrame();
+    if (!window) continue;
+    // The frame's work is done: a quiet moment for values the save could not take earlier.
+    if (frame % kSaveRetryFrames == 0) RetryPendingPlatformWrites();
+    world.Service<Application>().WaitForNextFrame();
   }
   return frame;
 }

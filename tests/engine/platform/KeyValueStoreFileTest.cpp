@@ -193,3 +193,23 @@ TEST(KeyValueStoreFallback, KeepsValuesInMemoryWhenNoFileCanBeCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bot runs and content checks play on it: it behaves as a store, touches no
+// file, and a fresh one holds nothing of the last.
+TEST(KeyValueStoreInMemory, HoldsValuesForItsLifeOnlyAndTouchesNoFile) {
+  {
+    KeyValueStore store = KeyValueStore::InMemory();
+    EXPECT_TRUE(store.Path().empty());
+    EXPECT_EQ(store.SetInt("progress", 3), engine::WriteResult::Saved);
+    EXPECT_EQ(store.SetString("name", "bot"), engine::WriteResult::Saved);
+    EXPECT_EQ(store.GetInt("progress"), 3);
+    EXPECT_EQ(store.KeysWithPrefix(""), (std::vector<std::string>{"name", "progress"}));
+    EXPECT_TRUE(store.RetryPendingWrites());
+  }
+  KeyValueStore fresh = KeyValueStore::InMemory();
+  EXPECT_FALSE(fresh.HasKey("progress"));
+}
+
+}  // namespace
