@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/core/config/ConfigFixture.h"
 #include "game/meta/TrackerStage.h"
 #include "game/meta/tracking/AnalyticsConfig.h"
 #include "game/meta/tracking/AnalyticsExtensions.h"
@@ -262,11 +261,7 @@ class TrackingConfigured : public gametest::TrackerStage {
   gametest::ConfigFixture configs;
 
   void Configure(bool enabled, bool autoSave) {
-    configs.WriteConfig("SaveConfig", R"({"class": "SaveConfig", "fields": {"SavingBackend": {"class": "StoreSavingType"}}})");
-    configs.WriteConfig("AnalyticsConfig", nlohmann::json{{"class", "AnalyticsConfig"},
-                                                          {"fields", {{"EnableVariableTracking", enabled},
-                                                                      {"_isAutoSave", autoSave}}}}
-                                               .dump());
+    gametest::WriteTrackingConfigs(configs, enabled, autoSave);
     StartRun();
   }
 };
