@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/economy/unlocks/IUnlockable.h"
+
+namespace game {
+
+/// An unlockable thing whose two flags (unlocked, reward taken) are saved as a
+/// record under its saving key. The record is written the first time the flags
+/// are read, so the from-start flags matter only for a fresh save.
+class UnlockableItem : public IUnlockable {
+ public:
+  struct SaveData {
+    bool IsUnlocked = false;
+    bool IsRewardEarned = false;
+    bool operator==(const SaveData&) const = default;
+  };
+
+  /// `unlockConditions` belong to the item's owner (a shop item's authored
+  /// list), which outlives the item; empty when there are none.
+  UnlockableItem(std::string savingKey, std::span<const std::unique_ptr<IUnlockCondition>> unlockConditions,
+                 bool isUnlockFromStart, bool isEarnedFromStart, std::function<void()> earnRewardCallback);
+
+  std::span<const std::unique_ptr<IUnlockCondition>> UnlockConditions() const override { return _unlockConditions; }
+  bool IsUnlockFromStart() const override { return _isUnlockFromStart; }
+  void SetIsUnlockFromStart(bool value) override { _isUnlockFromStart = value; }
+  bool TryUnlock() override;
+  void ForceUnlock() override;
+  bool IsUnlocked() override { return Data().IsUnlocked; }
+  bool IsEarnedFromStart() const override { return _isEarnedFromStart; }
+  void SetIsEarnedFromStart(bool value) override { _isEarnedFromStart = value; }
+  void ForceEarnReward() override;
+  bool TryEarnReward() override;
+  bool IsEarnedReward() override { return Data().IsRewardEarned; }
+
+  const std::string& SavingKey() const { return _savingKey; }
+  /// The saved flags, read once and then kept; a fresh save gets the
+  /// from-start flags, saved at once.
+  const SaveData& Data();
+  /// Keeps and saves `data` at once.
+  void SetData(const SaveData& data);
+
+ private:
+  std::string _savingKey;
+  std::span<const std::unique_ptr<IUnlockCondition>> _unlockConditions;
+  bool _isUnlockFromStart;
+  bool _isEarnedFromStart;
+  std::function<void()> _earnRewardCallback;
+  std::optional<SaveData> _data;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UnlockableItem::SaveData, IsUnlocked, IsRewardEarned)
+
+}  // namespace game
