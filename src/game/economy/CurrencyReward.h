@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/Fields.h"
+
 namespace game {
 
 /// An amount of a currency granted to the player, such as what a won level pays out. A plain
@@ -7,6 +9,8 @@ namespace game {
 class CurrencyReward {
  public:
   int Count = 0;
+
+  static void DeclareFields(engine::FieldList<CurrencyReward>& fields) { fields.Add("Count", &CurrencyReward::Count); }
 };
 
 }  // namespace game

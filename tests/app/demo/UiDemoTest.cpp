@@ -6,7 +6,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Toggle.h"
 #include "game/audio/SoundFx.h"
 #include "game/ui/screens/GameScreen.h"
 #include "support/TempDir.h"
@@ -26,8 +25,8 @@ nlohmann::json Play(Seen& seen, long long frames) {
     seen.mostPopups = std::max(seen.mostPopups, screen->CurrentPopupsP().size());
     seen.clickPlayed |= world.ActiveScene().FindObjectOfType<game::SoundFx>() != nullptr;
     if (world.time().FrameCount() == 85) {
-      if (auto* toggle = world.ActiveScene().FindObjectOfType<engine::Toggle>()) {
-        seen.toggleShownOnBeforeTap = toggle->IsOn();
+      if (auto* toggle = world.ActiveScene().Find("SoundToggle")) {
+        seen.toggleShownOnBeforeTap = toggle->Find("On")->ActiveSelf();
       }
     }
   });

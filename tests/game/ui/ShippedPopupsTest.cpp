@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupBackground.h"
 #include "game/audio/SoundSystem.h"
@@ -70,6 +69,8 @@ class SettingsPopupPixels : public ::testing::Test {
     renderer->Attach(*context);
     world.Service<engine::Screen>().SetSize(kWidth, kHeight);
     world.ActiveScene().CreateObject("Camera").AddComponent<engine::Camera>();
+    // The switch goes through the scene's sound system, silent here.
+    world.ActiveScene().CreateObject("Sound").AddComponent<game::SoundSystem>();
     engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
     object.AddComponent<engine::RectTransform>();
     object.AddComponent<engine::Canvas>();
@@ -124,7 +125,7 @@ TEST_F(SettingsPopupPixels, TheSoundToggleShowsOnlyOnOrOnlyOff) {
   EXPECT_GT(on.green, 100) << "the ON face";
   EXPECT_GT(on.white, 20) << "the ON label";
 
-  Toggle().GetComponent<engine::Toggle>()->OnPointerClick(engine::PointerEventData{});
+  Toggle().GetComponent<engine::Button>()->OnPointerClick(engine::PointerEventData{});
   Run(2);
   const Look off = LookOfTheToggle();
   EXPECT_EQ(off.green, 0) << "no ON face";

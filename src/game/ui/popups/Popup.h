@@ -46,6 +46,8 @@ class Popup : public engine::Component {
   /// The screen that opened it; empty for a popup placed in a scene.
   BaseScreen* ParentScreen() const;
   void SetParentScreen(BaseScreen* screen);
+  /// Close has run: the popup is on its way out.
+  bool IsClosed() const { return _isClosed; }
 
  protected:
   void Awake() final;

@@ -1,11 +1,60 @@
 #include "game/ui/popups/WinPopup.h"
 
+#include <string>
+
 #include "engine/content/ClassRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/core/events/EventEnums.h"
+#include "game/core/events/EventManager.h"
+#include "game/ui/popups/LevelNumber.h"
 
 namespace game {
+namespace {
+
+// Pays a reward into its currency. Wired at merge to CurrencyReward::TakeReward, which the
+// currencies bring; until then a reward holds no currency to pay into.
+void TakeReward(const CurrencyReward&) {}
+
+}  // namespace
 
 SE_CLASS(WinPopup, Popup);
 
-void WinPopup::Initialize(const CurrencyReward& reward) { _reward = reward; }
+void WinPopup::DeclareFields(engine::FieldList<WinPopup>& fields) {
+  fields.Add("_needExitTime", &WinPopup::_needExitTime)
+      .Add("_exitTime", &WinPopup::_exitTime)
+      .Add("_cointsCount", &WinPopup::_cointsCount)
+      .Add("DefaultReward", &WinPopup::DefaultReward)
+      .Method("NextLevel", &WinPopup::NextLevel)
+      .Method("RestartLevel", &WinPopup::RestartLevel);
+}
+
+void WinPopup::Initialize(const CurrencyReward& reward) {
+  _reward = reward;
+  // The fixed reward, not the earned one: the earned coins were counted on screen in play.
+  if (_cointsCount) _cointsCount->SetText(std::to_string(DefaultReward.Count));
+  if (_needExitTime) {
+    _exitTimer = StartRoutine(engine::Sequence()
+                                  .Wait(engine::Wait::RealSeconds(_exitTime))
+                                  .Then([this] { NextLevel(); }));
+  }
+  TakeReward(_reward);
+  TakeReward(DefaultReward);
+}
+
+void WinPopup::NextLevel() {
+  // A second tap while the popup fades out would skip a level.
+  if (IsClosed()) return;
+  StopRoutine(_exitTimer);
+  _exitTimer = {};
+  AddPassedLevel();
+  Close();
+  EventManager::Invoke(MainEnumEvent::NextLevel);
+}
+
+void WinPopup::RestartLevel() {
+  if (IsClosed()) return;
+  EventManager::Invoke(MainEnumEvent::Restart);
+  Close();
+}
 
 }  // namespace game

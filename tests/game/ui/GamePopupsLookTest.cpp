@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/CurrencyReward.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/WinPopup.h"
+#include "game/ui/screens/GameScreen.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The shipped popups on a phone's portrait screen, drawn offscreen. Each is also written as a
+// PNG under the build's test folder (popups/<name>.png) for a person to look at.
+class GamePopupsLook : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 720;
+  static constexpr int kHeight = 1280;
+
+  void SetUp() override {
+    try {
+      context = std::make_unique<engine::OffscreenContext>(kWidth, kHeight);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
+    }
+    engine::OpenPlatformStore(dir / "save.db");
+    game::SaveSystem::Save<std::string>("LEVELNUM", "12");
+    renderer = &world.Service<engine::Renderer>();
+    renderer->Attach(*context);
+    world.Service<engine::Screen>().SetSize(kWidth, kHeight);
+    world.ActiveScene().CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
+    object.AddComponent<engine::RectTransform>();
+    object.AddComponent<engine::Canvas>();
+    screen = &object.AddComponent<game::GameScreen>();
+  }
+  void TearDown() override {
+    if (renderer) renderer->Detach();
+  }
+
+  // Opens the popup, lets its fade-in finish and keeps a PNG of the screen.
+  game::Popup& Show(const std::string& name, std::function<void(game::Popup&)> onOpened = {}) {
+    screen->OpenPopup<game::Popup>(name, std::move(onOpened));
+    for (int i = 0; i < 30; ++i) {
+      clock.Advance(1.0 / 60.0);
+      world.Tick();
+    }
+    image = context->ReadPixels();
+    if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+      const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
+      std::filesystem::create_directories(folder);
+      image.WritePng(folder / (name + ".png"));
+    }
+    return *screen->CurrentPopupsP().back().Get();
+  }
+
+  static engine::Rect RectOf(engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->ScreenRect();
+  }
+  // The share of the pixels inside `area` that `match`.
+  double Share(const engine::Rect& area, const std::function<bool(engine::Color)>& match) const {
+    int hits = 0;
+    int all = 0;
+    for (int y = static_cast<int>(area.min.y) + 2; y < static_cast<int>(area.max.y) - 2; ++y) {
+      for (int x = static_cast<int>(area.min.x) + 2; x < static_cast<int>(area.max.x) - 2; ++x) {
+        ++all;
+        hits += match(image.Pixel(x, kHeight - 1 - y)) ? 1 : 0;
+      }
+    }
+    return all ? static_cast<double>(hits) / all : 0.0;
+  }
+  static bool White(engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+  static bool Green(engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; }
+  static bool Gold(engine::Color c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; }
+
+  test::TempDir dir;
+  engine::ManualClock clock;
+  engine::World world{clock};
+  std::unique_ptr<engine::OffscreenContext> context;
+  engine::Renderer* renderer = nullptr;
+  game::GameScreen* screen = nullptr;
+  engine::Image image;
+};
+
+// A phone is held at arm's length and tapped with a thumb.
+TEST_F(GamePopupsLook, EveryPopupHasThumbSizedButtonsAndLargeText) {
+  for (const char* name : {"StartGamePopup", "WinPopup", "LosePopup", "PausePopup", "SettingsPopup", "LicensePopup",
+                           "TutorialPopup", "BonusLevelPopup", "ChestPopup", "Popup_Step_Complete"}) {
+    SCOPED_TRACE(name);
+    game::Popup& popup = Show(name);
+    for (engine::Button* button : popup.gameObject().GetComponentsInChildren<engine::Button>()) {
+      const engine::Rect area = RectOf(button->gameObject());
+      EXPECT_GE(area.max.y - area.min.y, 96.0f) << button->gameObject().Name();
+      EXPECT_GE(area.max.x - area.min.x, 120.0f) << button->gameObject().Name();
+      EXPECT_GE(area.min.x, 0.0f) << button->gameObject().Name() << " on screen";
+      EXPECT_LE(area.max.x, kWidth) << button->gameObject().Name() << " on screen";
+    }
+    for (engine::Text* text : popup.gameObject().GetComponentsInChildren<engine::Text>()) {
+      EXPECT_GE(text->FontSize(), 36.0f) << text->gameObject().Name() << ": " << text->GetText();
+    }
+    screen->CloseCurrentFast();
+    world.Tick();
+  }
+}
+
+TEST_F(GamePopupsLook, TheStartPopupShowsTheLevelTheCoinsAndTapToStart) {
+  game::Popup& popup = Show("StartGamePopup");
+  engine::GameObject& level = *popup.gameObject().Find("Level");
+  EXPECT_EQ(level.Find("Text")->GetComponent<engine::Text>()->GetText(), "LEVEL 12");
+  EXPECT_GT(Share(RectOf(level), White), 0.08) << "the level number, in white";
+  EXPECT_GT(RectOf(level).min.y, kHeight * 0.85f) << "at the top";
+
+  engine::GameObject& coins = *popup.gameObject().Find("Coins");
+  EXPECT_GT(Share(RectOf(coins), Gold), 0.15) << "the coin and its count";
+  EXPECT_GT(RectOf(coins).min.x, kWidth * 0.5f) << "top right";
+
+  engine::GameObject& title = *popup.gameObject().Find("Title");
+  EXPECT_GT(Share(RectOf(title), White), 0.10) << "TAP TO START, bright over the dimmed level";
+  const engine::Rect settings = RectOf(*popup.gameObject().Find("SettingsButton"));
+  EXPECT_GE(settings.max.y - settings.min.y, 120.0f);
+}
+
+TEST_F(GamePopupsLook, TheWinPopupShowsTheFixedRewardAndABigGreenNextButton) {
+  game::CurrencyReward earned;
+  earned.Count = 7;
+  game::Popup& popup = Show("WinPopup", [&](game::Popup& p) { static_cast<game::WinPopup&>(p).Initialize(earned); });
+  engine::GameObject& reward = *popup.gameObject().Find("Reward");
+  EXPECT_EQ(reward.GetComponent<engine::Text>()->GetText(), "50") << "the fixed reward's count";
+  EXPECT_GT(Share(RectOf(reward), [](engine::Color c) { return c.r > 0.6f && c.g > 0.35f && c.g < 0.6f && c.b < 0.2f; }), 0.05)
+      << "the count in dark gold on the cream panel";
+
+  const engine::Rect next = RectOf(*popup.gameObject().Find("NextButton"));
+  EXPECT_GE(next.max.y - next.min.y, 130.0f);
+  EXPECT_GT(Share(next, Green), 0.5) << "green";
+  EXPECT_GT(Share(next, White), 0.05) << "with its white label";
+  const engine::Rect header = RectOf(*popup.gameObject().Find("Header"));
+  EXPECT_GT(Share(header, Gold), 0.5) << "a gold VICTORY! header";
+  EXPECT_GT(Share(header, White), 0.05) << "with its white title";
+}
+
+}  // namespace
