@@ -6,23 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/KeyValueStore.h"
-#include "engine/render/Camera.h"
-#include "engine/render/OffscreenContext.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyReward.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/WinPopup.h"
+#include "game/ui/PopupPixelStage.h"
 #include "game/ui/screens/GameScreen.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -35,65 +29,37 @@ class GamePopupsLook : public ::testing::Test {
 
   void SetUp() override {
     try {
-      context = std::make_unique<engine::OffscreenContext>(kWidth, kHeight);
+      stage = std::make_unique<gametest::PopupPixelStage>(kWidth, kHeight);
     } catch (const std::exception& e) {
       GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
     }
-    engine::OpenPlatformStore(dir / "save.db");
     game::SaveSystem::Save<std::string>("LEVELNUM", "12");
-    renderer = &world.Service<engine::Renderer>();
-    renderer->Attach(*context);
-    world.Service<engine::Screen>().SetSize(kWidth, kHeight);
-    world.ActiveScene().CreateObject("Camera").AddComponent<engine::Camera>();
-    engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
-    object.AddComponent<engine::RectTransform>();
-    object.AddComponent<engine::Canvas>();
-    screen = &object.AddComponent<game::GameScreen>();
-  }
-  void TearDown() override {
-    if (renderer) renderer->Detach();
+    screen = &stage->screen();
   }
 
   // Opens the popup, lets its fade-in finish and keeps a PNG of the screen.
   game::Popup& Show(const std::string& name, std::function<void(game::Popup&)> onOpened = {}) {
-    screen->OpenPopup<game::Popup>(name, std::move(onOpened));
-    for (int i = 0; i < 30; ++i) {
-      clock.Advance(1.0 / 60.0);
-      world.Tick();
-    }
-    image = context->ReadPixels();
+    game::Popup& popup = stage->Show(name, std::move(onOpened));
+    image = stage->ReadPixels();
     if (const char* tmp = std::getenv("SE_TEST_TMP")) {
       const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
       std::filesystem::create_directories(folder);
       image.WritePng(folder / (name + ".png"));
     }
-    return *screen->CurrentPopupsP().back().Get();
+    return popup;
   }
 
-  static engine::Rect RectOf(engine::GameObject& object) {
-    return object.GetComponent<engine::RectTransform>()->ScreenRect();
-  }
+  static engine::Rect RectOf(engine::GameObject& object) { return gametest::PopupPixelStage::RectOf(object); }
   // The share of the pixels inside `area` that `match`.
   double Share(const engine::Rect& area, const std::function<bool(engine::Color)>& match) const {
-    int hits = 0;
-    int all = 0;
-    for (int y = static_cast<int>(area.min.y) + 2; y < static_cast<int>(area.max.y) - 2; ++y) {
-      for (int x = static_cast<int>(area.min.x) + 2; x < static_cast<int>(area.max.x) - 2; ++x) {
-        ++all;
-        hits += match(image.Pixel(x, kHeight - 1 - y)) ? 1 : 0;
-      }
-    }
-    return all ? static_cast<double>(hits) / all : 0.0;
+    const double all = (area.max.y - area.min.y - 4) * (area.max.x - area.min.x - 4);
+    return all > 0 ? stage->Count(image, area, match, 2) / all : 0.0;
   }
   static bool White(engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
   static bool Green(engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; }
   static bool Gold(engine::Color c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; }
 
-  test::TempDir dir;
-  engine::ManualClock clock;
-  engine::World world{clock};
-  std::unique_ptr<engine::OffscreenContext> context;
-  engine::Renderer* renderer = nullptr;
+  std::unique_ptr<gametest::PopupPixelStage> stage;
   game::GameScreen* screen = nullptr;
   engine::Image image;
 };
@@ -115,7 +81,7 @@ TEST_F(GamePopupsLook, EveryPopupHasThumbSizedButtonsAndLargeText) {
       EXPECT_GE(text->FontSize(), 36.0f) << text->gameObject().Name() << ": " << text->GetText();
     }
     screen->CloseCurrentFast();
-    world.Tick();
+    stage->world().Tick();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/popups/PopupBackground.h"
 #include "game/audio/SoundSystem.h"
 #include "game/ui/screens/GameScreen.h"
+#include "game/ui/PopupPixelStage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -55,37 +56,18 @@ TEST(ShippedPopups, TheSettingsPopupFadesInAndClosesOnABackgroundTap) {
 // What the player sees of the sound toggle: the shipped settings popup drawn offscreen.
 class SettingsPopupPixels : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 360;
-  static constexpr int kHeight = 640;
-
   void SetUp() override {
     try {
-      context = std::make_unique<engine::OffscreenContext>(kWidth, kHeight);
+      stage = std::make_unique<gametest::PopupPixelStage>(360, 640);
     } catch (const std::exception& e) {
       GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
     }
-    engine::OpenPlatformStore(dir / "save.db");
-    renderer = &world.Service<engine::Renderer>();
-    renderer->Attach(*context);
-    world.Service<engine::Screen>().SetSize(kWidth, kHeight);
-    world.ActiveScene().CreateObject("Camera").AddComponent<engine::Camera>();
     // The switch goes through the scene's sound system, silent here.
-    world.ActiveScene().CreateObject("Sound").AddComponent<game::SoundSystem>();
-    engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
-    object.AddComponent<engine::RectTransform>();
-    object.AddComponent<engine::Canvas>();
-    screen = &object.AddComponent<game::GameScreen>();
-  }
-  void TearDown() override {
-    if (renderer) renderer->Detach();
+    stage->world().ActiveScene().CreateObject("Sound").AddComponent<game::SoundSystem>();
+    screen = &stage->screen();
   }
 
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      clock.Advance(1.0 / 60.0);
-      world.Tick();
-    }
-  }
+  void Run(int frames) { stage->Run(frames); }
   engine::GameObject& Toggle() { return *screen->CurrentPopupsP().back()->gameObject().Find("SoundToggle"); }
 
   struct Look {
@@ -95,25 +77,17 @@ class SettingsPopupPixels : public ::testing::Test {
   };
   // The pixels inside the toggle, as drawn now.
   Look LookOfTheToggle() {
-    const engine::Image image = context->ReadPixels();
-    const engine::Rect area = Toggle().GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Image image = stage->ReadPixels();
+    const engine::Rect area = gametest::PopupPixelStage::RectOf(Toggle());
     Look look;
-    for (int y = static_cast<int>(area.min.y) + 1; y < static_cast<int>(area.max.y) - 1; ++y) {
-      for (int x = static_cast<int>(area.min.x) + 1; x < static_cast<int>(area.max.x) - 1; ++x) {
-        const engine::Color c = image.Pixel(x, kHeight - 1 - y);
-        look.white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f ? 1 : 0;
-        look.green += c.g > 0.6f && c.r < 0.4f && c.b < 0.5f ? 1 : 0;
-        look.grey += c.r < 0.6f && c.g < 0.6f && c.b < 0.7f && c.b > c.r ? 1 : 0;
-      }
-    }
+    look.white = stage->Count(image, area, [](engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+    look.green = stage->Count(image, area, [](engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; });
+    look.grey = stage->Count(
+        image, area, [](engine::Color c) { return c.r < 0.6f && c.g < 0.6f && c.b < 0.7f && c.b > c.r; });
     return look;
   }
 
-  test::TempDir dir;
-  engine::ManualClock clock;
-  engine::World world{clock};
-  std::unique_ptr<engine::OffscreenContext> context;
-  engine::Renderer* renderer = nullptr;
+  std::unique_ptr<gametest::PopupPixelStage> stage;
   game::GameScreen* screen = nullptr;
 };
 
