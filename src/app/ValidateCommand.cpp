@@ -6,6 +6,7 @@
 
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Validate.h"
+#include "game/levels/LevelsContentCheck.h"
 
 namespace app {
 
@@ -17,6 +18,8 @@ ValidateCommand::ValidateCommand(CLI::App& program)
 
 bool ValidateCommand::Chosen() const { return _command->parsed(); }
 
-int ValidateCommand::Run() const { return engine::ValidateAssets(_assets, std::cout) == 0 ? 0 : 1; }
+int ValidateCommand::Run() const {
+  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels}) == 0 ? 0 : 1;
+}
 
 }  // namespace app
