@@ -53,7 +53,7 @@ void LevelManager::SetLastOpenedLevelIndex(int value) { SaveSystem::Save(kRealLe
 
 LevelsConfig& LevelManager::Config() { return LevelsConfig::Instance(); }
 
-const LevelDataBase* LevelManager::AtSequencePosition(int position) {
+LevelDataBase* LevelManager::AtSequencePosition(int position) {
   const LevelsConfig& config = Config();
   const int tutorial = TutorialCount();
   if (position < tutorial) return config.Tutorial()[static_cast<std::size_t>(position)].Get();
@@ -63,14 +63,14 @@ const LevelDataBase* LevelManager::AtSequencePosition(int position) {
   return config.Main()[static_cast<std::size_t>(at)].Get();
 }
 
-const LevelDataBase* LevelManager::ByLevelNumber(int number) {
+LevelDataBase* LevelManager::ByLevelNumber(int number) {
   if (number < 0) throw std::domain_error("level number " + std::to_string(number) + " is below 0");
   return AtSequencePosition(number);
 }
 
-const LevelDataBase* LevelManager::LastLevelPrefab() { return AtSequencePosition(LevelIndex()); }
-const LevelDataBase* LevelManager::NextLevelPrefab(int levelIndex) { return ByLevelNumber(levelIndex + 1); }
-const LevelDataBase* LevelManager::PreviewLevelPrefab(int levelIndex) { return ByLevelNumber(levelIndex - 1); }
+LevelDataBase* LevelManager::LastLevelPrefab() { return AtSequencePosition(LevelIndex()); }
+LevelDataBase* LevelManager::NextLevelPrefab(int levelIndex) { return ByLevelNumber(levelIndex + 1); }
+LevelDataBase* LevelManager::PreviewLevelPrefab(int levelIndex) { return ByLevelNumber(levelIndex - 1); }
 
 bool LevelManager::IsTutorialLevelIndex(int index) {
   if (index < 0 || index >= TutorialCount()) return false;
@@ -100,7 +100,7 @@ void LevelManager::Restart() {
 }
 
 bool LevelManager::TryGenerateCurrent() {
-  const LevelDataBase* level = nullptr;
+  LevelDataBase* level = nullptr;
   try {
     level = LastLevelPrefab();
     if (!level) throw std::runtime_error("the entry of LevelsConfig is empty");
@@ -122,7 +122,7 @@ void LevelManager::CleanUpAll() {
   }
 }
 
-void LevelManager::Generate(const LevelDataBase& level) {
+void LevelManager::Generate(LevelDataBase& level) {
   if (!_isFirstInit) CleanUpAll();
   if (_instance) {
     // A copy: a generator may change the scene, never the list it is called from.
@@ -137,13 +137,13 @@ void LevelManager::Generate(const LevelDataBase& level) {
 }
 
 void LevelManager::LoadNextLevel() {
-  const LevelDataBase* data = NextLevelPrefab(_currentLevelIndex);
+  LevelDataBase* data = NextLevelPrefab(_currentLevelIndex);
   ++_currentLevelIndex;
   if (data) Generate(*data);
 }
 
 void LevelManager::LoadPreviewLevel() {
-  const LevelDataBase* data = PreviewLevelPrefab(_currentLevelIndex);
+  LevelDataBase* data = PreviewLevelPrefab(_currentLevelIndex);
   --_currentLevelIndex;
   if (data) Generate(*data);
 }

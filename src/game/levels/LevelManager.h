@@ -42,7 +42,7 @@ class LevelManager final : public engine::Component {
   /// The level number of the level on screen.
   static int CurrentLevelIndex() { return _currentLevelIndex; }
   /// The level generated last, while its asset exists.
-  static const LevelDataBase* CurrentLevelData() { return _currentLevelData.Get(); }
+  static LevelDataBase* CurrentLevelData() { return _currentLevelData.Get(); }
   static LevelsConfig& Config();
 
   /// Loads the level at LevelIndex. A level that cannot be built (its template is missing,
@@ -58,13 +58,13 @@ class LevelManager final : public engine::Component {
   /// Hands `level` to the scene's generators, cleaning up the last level first (except on
   /// the first generation of the run); a generator's failure ends it there and reaches the
   /// caller.
-  static void Generate(const LevelDataBase& level);
+  static void Generate(LevelDataBase& level);
 
   /// The level at LevelIndex; null for an empty entry of the configuration.
-  static const LevelDataBase* LastLevelPrefab();
+  static LevelDataBase* LastLevelPrefab();
   /// The level of level number `levelIndex` + 1 / - 1; std::domain_error below number 0.
-  static const LevelDataBase* NextLevelPrefab(int levelIndex);
-  static const LevelDataBase* PreviewLevelPrefab(int levelIndex);
+  static LevelDataBase* NextLevelPrefab(int levelIndex);
+  static LevelDataBase* PreviewLevelPrefab(int levelIndex);
   static bool IsTutorialLevelIndex(int index);
 
   const std::vector<engine::Handle<LevelGeneratorBase>>& Generators() const { return _generators; }
@@ -79,9 +79,9 @@ class LevelManager final : public engine::Component {
 
  private:
   // The level at a position of the sequence, as LastLevelPrefab.
-  static const LevelDataBase* AtSequencePosition(int position);
+  static LevelDataBase* AtSequencePosition(int position);
   // The level of level number `number`.
-  static const LevelDataBase* ByLevelNumber(int number);
+  static LevelDataBase* ByLevelNumber(int number);
   // Generate with the level at LevelIndex; false, logged and cleaned up, when it fails.
   static bool TryGenerateCurrent();
   static void CleanUpAll();
@@ -89,7 +89,7 @@ class LevelManager final : public engine::Component {
   static inline engine::Handle<LevelManager> _instance;
   static inline std::optional<int> _levelIndex;
   static inline int _currentLevelIndex = 0;
-  static inline engine::Handle<const LevelDataBase> _currentLevelData;
+  static inline engine::Handle<LevelDataBase> _currentLevelData;
   static inline bool _isFirstInit = true;
 
   std::vector<engine::Handle<LevelGeneratorBase>> _generators;

@@ -13,15 +13,15 @@ class LevelDataBase;
 /// repeated for ever.
 class LevelsConfig final : public ObjectConfigOf<LevelsConfig> {
  public:
-  const std::vector<engine::Handle<const LevelDataBase>>& Tutorial() const { return _tutorial; }
+  const std::vector<engine::Handle<LevelDataBase>>& Tutorial() const { return _tutorial; }
   /// Needs at least one level (validate says so).
-  const std::vector<engine::Handle<const LevelDataBase>>& Main() const { return _main; }
+  const std::vector<engine::Handle<LevelDataBase>>& Main() const { return _main; }
 
   static void DeclareFields(engine::FieldList<LevelsConfig>& fields);
 
  private:
-  std::vector<engine::Handle<const LevelDataBase>> _tutorial;
-  std::vector<engine::Handle<const LevelDataBase>> _main;
+  std::vector<engine::Handle<LevelDataBase>> _tutorial;
+  std::vector<engine::Handle<LevelDataBase>> _main;
 };
 
 }  // namespace game

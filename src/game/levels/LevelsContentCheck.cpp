@@ -56,7 +56,7 @@ void CheckLevel(const LevelDataBase& level, const GameScene& scene, engine::Reso
   }
 }
 
-void CheckList(const std::vector<engine::Handle<const LevelDataBase>>& levels, const std::string& field,
+void CheckList(const std::vector<engine::Handle<LevelDataBase>>& levels, const std::string& field,
                const GameScene& scene, engine::ResourceStore& store, std::vector<engine::ContentProblem>& problems) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (const LevelDataBase* level = levels[i].Get()) {
