@@ -20,6 +20,8 @@
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 #include "game/core/config/App.h"
+#include "game/core/config/ConfigHandler.h"
+#include "game/core/config/GameConfig.h"
 
 namespace app {
 namespace {
@@ -40,13 +42,17 @@ void LoadScene(engine::World& world, const std::string& scene) {
 }  // namespace
 
 PlayCommand::PlayCommand(CLI::App& program) {
-  program.add_option("--scene", _scene, "The scene to play")->capture_default_str();
+  program.add_option("--scene", _scene, "The scene to play (default: the game; Demo and UiDemo are the engine demos)");
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)");
   program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
   program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG");
   program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")->capture_default_str();
+}
+
+std::string PlayCommand::Scene() const {
+  return _scene.empty() ? game::ConfigHandler::Game().SceneNames().Game : _scene;
 }
 
 int PlayCommand::Run() const {
@@ -66,7 +72,7 @@ int PlayCommand::RunWindowed() const {
   } catch (const std::runtime_error& e) {
     spdlog::warn("{}; keeping the default frame rate", e.what());
   }
-  LoadScene(world, _scene);
+  LoadScene(world, Scene());
   engine::RunOptions options;
   options.window.title = "Squad Escort";
   options.maxFrames = _frames;
@@ -80,7 +86,7 @@ int PlayCommand::RunWindowed() const {
 }
 
 int PlayCommand::RunHeadless() const {
-  std::cout << RunDemoHeadless(_scene, _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
+  std::cout << RunDemoHeadless(Scene(), _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
   return 0;
 }
 
@@ -89,7 +95,8 @@ int PlayCommand::RunScreenshot() const {
   engine::World world(clock);
   engine::ScriptedInputSource bot;
   world.Service<engine::Input>().SetSource(&bot);
-  LoadScene(world, _scene);
+  const std::string scene = Scene();
+  LoadScene(world, scene);
   engine::RunOptions options;
   options.offscreen = true;
   options.windowInput = false;
@@ -97,7 +104,7 @@ int PlayCommand::RunScreenshot() const {
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
   options.beforeFrame = [&](long long) {
-    PlayDemoBot(_scene, world, bot);
+    PlayDemoBot(scene, world, bot);
     clock.Advance(kHeadlessFrame);
   };
   engine::RunWindowed(world, options);

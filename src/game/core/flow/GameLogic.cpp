@@ -69,10 +69,20 @@ void GameLogic::StartGame() {
   CallStartGameEvents();
 }
 
-void GameLogic::CallStartGameEvents() { EventManager::Invoke(PopupsEnum::OpenStartGame); }
+void GameLogic::CallStartGameEvents() {
+  AskScreen([] { EventManager::Invoke(PopupsEnum::OpenStartGame); });
+}
 void GameLogic::CallEndGameEvents() { EventManager::Invoke(GameStatesEM::EndGame); }
 void GameLogic::CallLevelWinEvents() { EventManager::Invoke(GameStatesEM::OnWin); }
 void GameLogic::CallLevelFailEvents() { EventManager::Invoke(GameStatesEM::OnFail); }
+
+void GameLogic::AskScreen(const std::function<void()>& open) {
+  try {
+    open();
+  } catch (const std::exception& e) {
+    spdlog::error("Popup not opened: {}; the game goes on without it", e.what());
+  }
+}
 
 void GameLogic::NextLevel() {
   LevelManager::UnlockNextLevel();
@@ -97,12 +107,12 @@ void GameLogic::LevelFail() {
 
 void GameLogic::LevelWinPopup() {
   SoundPlayer::PlaySoundFx("Win");
-  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, EarnedReward());
+  AskScreen([reward = EarnedReward()] { EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, reward); });
 }
 
 void GameLogic::LevelFailPopup() {
   SoundPlayer::PlaySoundFx("Lose");
-  EventManager::Invoke(PopupsEnum::OpenLosePopup);
+  AskScreen([] { EventManager::Invoke(PopupsEnum::OpenLosePopup); });
 }
 
 // wired at merge: the scene's InGameEarnedCurrency generates the reward.
@@ -112,18 +122,22 @@ void GameLogic::SetPause() {
   if (!_states) return;
   _states->SetPause(!_states->IsPaused());
   if (!_states->IsPaused()) return;  // the pause popup closes itself
-  if (GameScreen* screen = GameScreen::Instance()) screen->OpenPopup<Popup>("PausePopup");
+  AskScreen([] {
+    if (GameScreen* screen = GameScreen::Instance()) screen->OpenPopup<Popup>("PausePopup");
+  });
 }
 
 void GameLogic::SetPauseSettings() {
   if (!_states) return;
   EventManager::Invoke<bool>(GameStatesEM::Paused, !_states->IsPaused());
   if (!_states->IsPaused()) return;
-  if (GameScreen* screen = GameScreen::Instance()) {
-    screen->OpenPopup<Popup>("SettingsPopup", {}, [logic = engine::Handle<GameLogic>(this)] {
-      if (logic) logic->SetPauseSettings();
-    });
-  }
+  AskScreen([logic = engine::Handle<GameLogic>(this)] {
+    if (GameScreen* screen = GameScreen::Instance()) {
+      screen->OpenPopup<Popup>("SettingsPopup", {}, [logic] {
+        if (logic) logic->SetPauseSettings();
+      });
+    }
+  });
 }
 
 }  // namespace game

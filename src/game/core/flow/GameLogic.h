@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Object.h"
 #include "game/core/events/EventDisposal.h"
@@ -54,6 +56,9 @@ class GameLogic final : public ExtendedMono {
 
  private:
   bool IsStarted() const;
+  // Runs `open`, which asks the screen for a popup. One that cannot open (missing from
+  // PopupsConfig) is logged, so the level goes on instead of stopping half prepared.
+  static void AskScreen(const std::function<void()>& open);
   // What the player earned in the level, paid by the win popup.
   CurrencyReward EarnedReward() const;
 
