@@ -1,18 +1,12 @@
 #include "game/core/flow/Player.h"
 
 #include "engine/content/ClassRegistry.h"
-#include "engine/scene/Transform.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
 
 namespace game {
 
 SE_CLASS(Player, engine::Component);
-
-engine::Transform& Player::CenterTransform() const {
-  if (engine::Transform* first = _firstUnitTransform.Get()) return *first;
-  return transform();
-}
 
 void Player::OnEnable() {
   _instance = this;

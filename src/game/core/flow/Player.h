@@ -16,8 +16,9 @@ class Player final : public engine::Component {
   /// The player enabled last, while it lives.
   static Player* Instance() { return _instance.Get(); }
 
-  /// The first squad member's transform while there is one, else the player's own.
-  engine::Transform& CenterTransform() const;
+  /// What the camera, the zones and the cart follow: the player's own transform until the
+  /// squad exists to offer its first member's.
+  engine::Transform& CenterTransform() const { return transform(); }
 
   static void DeclareFields(engine::FieldList<Player>&) {}
 
@@ -26,9 +27,6 @@ class Player final : public engine::Component {
 
  private:
   static inline engine::Handle<Player> _instance;
-
-  // Follows the squad's first member once the squad exists.
-  engine::Handle<engine::Transform> _firstUnitTransform;
 };
 
 }  // namespace game
