@@ -24,6 +24,8 @@
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 #include "game/core/config/App.h"
+#include "game/core/config/ConfigHandler.h"
+#include "game/core/config/GameConfig.h"
 
 namespace app {
 namespace {
@@ -58,7 +60,7 @@ CLI::Validator FrameCount() {
 
 PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
-  program.add_option("--scene", _scene, "The scene to play: " + scenes)->capture_default_str();
+  program.add_option("--scene", _scene, "The scene to play (default: the game): " + scenes);
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
       ->check(FrameCount());
@@ -75,6 +77,10 @@ PlayCommand::PlayCommand(CLI::App& program) {
       "The save lives in {}; --save names another file.\n"
       "Headless and screenshot runs without --save use a throw-away save and leave that one alone.",
       scenes, engine::DefaultStorePath().string()));
+}
+
+std::string PlayCommand::Scene() const {
+  return _scene.empty() ? game::ConfigHandler::Game().SceneNames().Game : _scene;
 }
 
 int PlayCommand::Run() const {
@@ -110,16 +116,17 @@ void PlayCommand::ChooseSave() const {
 }
 
 void PlayCommand::CheckScene() const {
+  const std::string scene = Scene();
   const std::vector<std::string> scenes = SceneNames();
-  if (std::find(scenes.begin(), scenes.end(), _scene) == scenes.end()) {
-    throw UsageError(fmt::format("--scene '{}': no such scene (the scenes are: {})", _scene, fmt::join(scenes, ", ")));
+  if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+    throw UsageError(fmt::format("--scene '{}': no such scene (the scenes are: {})", scene, fmt::join(scenes, ", ")));
   }
   // Read and checked in full before anything plays; the assets it loads stay
   // loaded for the run.
   try {
-    engine::FileSceneSource(engine::ResourceStore::Main()).Prepare(_scene);
+    engine::FileSceneSource(engine::ResourceStore::Main()).Prepare(scene);
   } catch (const std::exception& e) {
-    throw UsageError(fmt::format("--scene '{}' is refused: {}", _scene, e.what()));
+    throw UsageError(fmt::format("--scene '{}' is refused: {}", scene, e.what()));
   }
 }
 
@@ -139,7 +146,7 @@ int PlayCommand::RunWindowed() const {
     } catch (const std::runtime_error& e) {
       spdlog::warn("{}; keeping the default frame rate", e.what());
     }
-    LoadScene(world, _scene);
+    LoadScene(world, Scene());
   };
   try {
     engine::RunWindowed(world, options);
@@ -152,7 +159,7 @@ int PlayCommand::RunWindowed() const {
 }
 
 int PlayCommand::RunHeadless() const {
-  std::cout << RunDemoHeadless(_scene, _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
+  std::cout << RunDemoHeadless(Scene(), _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
   return 0;
 }
 
@@ -161,7 +168,8 @@ int PlayCommand::RunScreenshot() const {
   engine::World world(clock);
   engine::ScriptedInputSource bot;
   world.Service<engine::Input>().SetSource(&bot);
-  LoadScene(world, _scene);
+  const std::string scene = Scene();
+  LoadScene(world, scene);
   engine::RunOptions options;
   options.offscreen = true;
   options.windowInput = false;
@@ -169,7 +177,7 @@ int PlayCommand::RunScreenshot() const {
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
   options.beforeFrame = [&](long long) {
-    PlayDemoBot(_scene, world, bot);
+    PlayDemoBot(scene, world, bot);
     clock.Advance(kHeadlessFrame);
   };
   engine::RunWindowed(world, options);

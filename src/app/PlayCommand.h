@@ -29,8 +29,10 @@ class PlayCommand {
   int RunWindowed() const;
   int RunHeadless() const;
   int RunScreenshot() const;
+  // --scene, or the game scene of GameConfig.
+  std::string Scene() const;
 
-  std::string _scene = "Demo";
+  std::string _scene;
   bool _headless = false;
   static constexpr long long kDefaultHeadlessFrames = 900;
   long long _frames = 0;  // 0: until the window closes, or kDefaultHeadlessFrames headless

@@ -7,6 +7,7 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Validate.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/levels/LevelsContentCheck.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  return engine::ValidateAssets(_assets, std::cout) == 0 ? 0 : 1;
+  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels}) == 0 ? 0 : 1;
 }
 
 }  // namespace app

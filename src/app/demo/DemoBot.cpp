@@ -14,6 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/SoundSystem.h"
+#include "game/core/flow/GameLogic.h"
+#include "game/core/flow/GameStateHandler.h"
+#include "game/levels/LevelDataBase.h"
+#include "game/levels/LevelManager.h"
 #include "game/ui/screens/GameScreen.h"
 
 namespace app {
@@ -60,7 +64,7 @@ void PlayUiDemo(engine::World& world, engine::ScriptedInputSource& input) {
 void PlayDemoBot(const std::string& scene, engine::World& world, engine::ScriptedInputSource& input) {
   if (scene == "UiDemo") {
     PlayUiDemo(world, input);
-  } else {
+  } else if (scene == "Demo") {
     PlayWalkDemo(world, input);
   }
 }
@@ -81,6 +85,13 @@ nlohmann::json DemoResult(engine::World& world, const std::string& scene, long l
     if (const auto* screen = world.ActiveScene().FindObjectOfType<game::GameScreen>()) {
       result["openPopups"] = screen->CurrentPopupsP().size();
     }
+  }
+  if (const auto* logic = world.ActiveScene().FindObjectOfType<game::GameLogic>()) {
+    const game::LevelDataBase* level = game::LevelManager::CurrentLevelData();
+    result["level"] = level ? nlohmann::json(level->Path()) : nlohmann::json();
+    result["levelIndex"] = game::LevelManager::LevelIndex();
+    result["levelNumber"] = game::LevelManager::LastOpenedLevelIndex() + 1;
+    result["started"] = logic->States() && logic->States()->IsStarted();
   }
   return result;
 }

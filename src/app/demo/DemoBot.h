@@ -17,10 +17,12 @@ inline constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 /// Plays a demo scene as a player would with a finger: "Demo" taps the ground
 /// at a few places; "UiDemo" opens the settings popup, switches the sound and
-/// closes it. Call after every frame; it queues the next taps on `input`.
+/// closes it; other scenes get no taps yet. Call after every frame; it queues the next taps on
+/// `input`.
 void PlayDemoBot(const std::string& scene, engine::World& world, engine::ScriptedInputSource& input);
 
-/// What a demo run did, for the headless run's report line.
+/// What a run did, for the headless run's report line (the game scene: the level on screen,
+/// its place in the sequence and whether it is being played).
 nlohmann::json DemoResult(engine::World& world, const std::string& scene, long long frames);
 
 /// Plays `scene` headless for `frames` frames with the bot, calling

@@ -23,13 +23,17 @@ struct PreparedFileScene : PreparedScene {
 FileSceneSource::FileSceneSource(ResourceStore& store) : _store(store) {}
 
 std::unique_ptr<PreparedScene> FileSceneSource::Prepare(const std::string& sceneName) {
+  auto prepared = std::make_unique<PreparedFileScene>();
+  prepared->roots = ReadObjects(sceneName);
+  return prepared;
+}
+
+std::vector<std::unique_ptr<GameObject>> FileSceneSource::ReadObjects(const std::string& sceneName) {
   ContentFile content = OpenContentFile(_store.FileOf(std::string(kSceneFolder) + "/" + sceneName));
   if (content.kind != ContentKind::Scene) {
     throw ContentError(content.shown, "", "expected a scene (a file with \"objects\")");
   }
-  auto prepared = std::make_unique<PreparedFileScene>();
-  prepared->roots = ReadScene(content, _store);
-  return prepared;
+  return ReadScene(content, _store);
 }
 
 void FileSceneSource::Build(PreparedScene& prepared, Scene& scene) {

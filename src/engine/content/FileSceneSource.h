@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class GameObject;
 class ResourceStore;
 
 /// Scenes from the files scenes/<name>.json under the store's root. Reading
@@ -19,6 +20,9 @@ class FileSceneSource : public SceneSource {
 
   std::unique_ptr<PreparedScene> Prepare(const std::string& sceneName) override;
   void Build(PreparedScene& prepared, Scene& scene) override;
+  /// The scene's root objects, read and checked as Prepare does, in no world: their
+  /// components never run. For tools that look at what a scene holds.
+  std::vector<std::unique_ptr<GameObject>> ReadObjects(const std::string& sceneName);
 
   /// The scenes there are, sorted by name; empty when the folder is missing.
   std::vector<std::string> SceneNames() const;

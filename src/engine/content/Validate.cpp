@@ -90,7 +90,7 @@ std::string Counted(std::size_t count, const char* noun) {
 
 }  // namespace
 
-int ValidateAssets(const fs::path& root, std::ostream& out) {
+int ValidateAssets(const fs::path& root, std::ostream& out, const std::vector<ContentCheck>& checks) {
   std::error_code error;
   if (!fs::is_directory(root, error)) {
     fmt::print(out, "{}: no such folder\n", root.string());
@@ -107,6 +107,14 @@ int ValidateAssets(const fs::path& root, std::ostream& out) {
     for (const auto& problem : problems) report.Add(problem);
     badFiles += problems.empty() ? 0 : 1;
   }
+  std::set<std::string> checkedBad;
+  for (const auto& check : checks) {
+    for (const auto& problem : check(store)) {
+      report.Add(problem);
+      checkedBad.insert(problem.file);
+    }
+  }
+  badFiles += static_cast<int>(checkedBad.size());
   if (badFiles == 0) {
     fmt::print(out, "{}: no problems\n", Counted(files.size(), "file") + " checked");
   } else {
