@@ -29,6 +29,6 @@ void Currency::SetCount(int value) {
   InvokeCountChangeEvent(stored - old);
 }
 
-void Currency::Add(int amount) { SetCount(SaturatingAdd(Count(), amount)); }
+void Currency::Add(std::int64_t amount) { SetCount(SaturatingAdd(Count(), amount)); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/content/Asset.h"
@@ -32,7 +33,7 @@ class Currency : public engine::Asset {
   virtual void SetCount(int value);
   /// Adds `amount` (negative to take), saturating at the 32-bit limits rather than wrapping,
   /// so that a large reward can never turn a full purse into a debt.
-  void Add(int amount);
+  void Add(std::int64_t amount);
 
   void InvokeCountChangeEvent(int different) const { CountChanged.Invoke(different); }
 
