@@ -27,8 +27,10 @@ void CollectableCurrency::OnDestroy() { ComponentStorage::Remove<CollectableCurr
 
 void CollectableCurrency::Take(Completion onComplete) {
   _canTook = false;
-  _onTook.Invoke();
+  // Kept before the flight starts: a coin that is already in line with the counter arrives in
+  // the flight's first step, and must still be paid.
   _takeAnimationCompleted = std::move(onComplete);
+  _onTook.Invoke();
 }
 
 void CollectableCurrency::StartTakeAnimation() {

@@ -44,8 +44,8 @@ bool ShopItem::CanBuy() const {
     return next && _ladder[*next].CanBuy();
   }
   if (_isMultiply) {
-    const game::Product* product = CurrentMultiplyProduct();
-    return !IsReachMultiplyLimit() && product && product->CanBuy();
+    const std::optional<std::size_t> slot = CurrentMultiplySlot();
+    return !IsReachMultiplyLimit() && slot && _products[*slot].CanBuy();
   }
   return _product.CanBuy();
 }
@@ -59,7 +59,8 @@ bool ShopItem::TryBuy() {
     return true;
   }
   if (_isMultiply) {
-    if (IsReachMultiplyLimit() || !GetCurrentMultiplyProduct() || !GetCurrentMultiplyProduct()->TryBuy()) return false;
+    IProduct* product = GetCurrentMultiplyProduct();
+    if (IsReachMultiplyLimit() || !product || !product->TryBuy()) return false;
     SetMultiplyProductIndex(MultiplyProductIndex() + 1);
     return true;
   }
@@ -110,12 +111,15 @@ void ShopItem::SetMultiplyProductIndex(int value) {
   SaveSystem::Save(MultiplyKey(), index);
 }
 
-const game::Product* ShopItem::CurrentMultiplyProduct() const {
-  if (_products.empty()) return nullptr;
-  return &_products[std::min(MultiplyProductIndex(), static_cast<int>(_products.size()) - 1)];
+std::optional<std::size_t> ShopItem::CurrentMultiplySlot() const {
+  if (_products.empty()) return std::nullopt;
+  return static_cast<std::size_t>(std::clamp(MultiplyProductIndex(), 0, static_cast<int>(_products.size()) - 1));
 }
 
-IProduct* ShopItem::GetCurrentMultiplyProduct() { return const_cast<game::Product*>(CurrentMultiplyProduct()); }
+IProduct* ShopItem::GetCurrentMultiplyProduct() {
+  const std::optional<std::size_t> slot = CurrentMultiplySlot();
+  return slot ? &_products[*slot] : nullptr;
+}
 
 bool ShopItem::IsReachMultiplyLimit() const {
   return MultiplyProductIndex() >= static_cast<int>(_products.size()) && !_isInfinityBuy;

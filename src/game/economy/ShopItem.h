@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class ShopItem : public engine::Asset, public IProduct, public IUpgradeHolder {
   bool IsMultiply() const { return _isMultiply; }
   int MultiplyProductIndex() const;
   void SetMultiplyProductIndex(int value);
+  /// The product the next sale sells: the one at the stored index, or the last once past them.
   IProduct* GetCurrentMultiplyProduct();
   bool IsReachMultiplyLimit() const;
 
@@ -56,7 +58,8 @@ class ShopItem : public engine::Asset, public IProduct, public IUpgradeHolder {
  private:
   // The rung a purchase moves to from the current level, if there is one.
   std::optional<int> NextUpgradeIndex() const;
-  const game::Product* CurrentMultiplyProduct() const;
+  // Where in Products the next sale is; none when there are no products.
+  std::optional<std::size_t> CurrentMultiplySlot() const;
   int LadderSize() const { return static_cast<int>(_ladder.size()); }
 
   bool _isMultiply = false;

@@ -74,6 +74,12 @@ TEST_F(PickUpTest, TheFlightEndsAsSoonAsXIsCloseWhateverTheOtherCoordinates) {
   EXPECT_GT(std::abs(at->y - kTarget.y), 0.5f);
 }
 
+TEST_F(PickUpTest, ACoinAlreadyInLineWithTheCounterIsPaidAtOnce) {
+  coinObject->transform().SetPosition({kTarget.x, 0.0f, 0.0f});
+  collectorA->OnTriggerEnter(*collider);
+  EXPECT_EQ(coins.Count(), 5);
+}
+
 TEST_F(PickUpTest, ASoldCoinHidesItsRootAndGoes) {
   engine::Handle<engine::GameObject> handle(coinObject);
   collectorA->OnTriggerEnter(*collider);
