@@ -77,6 +77,15 @@ TEST_F(CurrencyTest, ADebtInTheSaveReadsAsAnEmptyPurse) {
   EXPECT_EQ(Coins().Count(), 0);
 }
 
+TEST_F(CurrencyTest, AnAmountThatIsNoNumberReadsAsTheStartCountAndStaysUntilTheNextWrite) {
+  game::SaveSystem::SaveRaw("Currency.Coins", "lots");
+  game::Currency& coins = Coins(25);
+  EXPECT_EQ(coins.Count(), 25);
+  EXPECT_EQ(game::SaveSystem::LoadRaw("Currency.Coins"), "lots");
+  coins.Add(5);
+  EXPECT_EQ(coins.Count(), 30);
+}
+
 TEST_F(CurrencyTest, ALimitedCurrencyStopsAtItsMaximum) {
   auto& gems = Asset<game::LimitedCurrency>("Currencies/Gems", "LimitedCurrency", R"({"MaxCount": 100})");
   gems.SetCount(90);
