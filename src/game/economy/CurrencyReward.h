@@ -1,16 +1,27 @@
 #pragma once
 
 #include "engine/content/Fields.h"
+#include "engine/core/Object.h"
+#include "game/economy/IReward.h"
 
 namespace game {
 
-/// An amount of a currency granted to the player, such as what a won level pays out. A plain
-/// value: the game flow raises it with the win, and the win popup keeps its own copy.
-class CurrencyReward {
- public:
-  int Count = 0;
+class Currency;
 
-  static void DeclareFields(engine::FieldList<CurrencyReward>& fields) { fields.Add("Count", &CurrencyReward::Count); }
+/// An amount of a currency granted to the player, such as what a won level pays out. A plain
+/// copyable value: the game flow raises it with the win, and the win popup keeps its own copy.
+class CurrencyReward final : public IReward {
+ public:
+  CurrencyReward() = default;
+  CurrencyReward(engine::Handle<game::Currency> currency, int count) : Currency(currency), Count(count) {}
+
+  static void DeclareFields(engine::FieldList<CurrencyReward>& fields);
+
+  /// Adds Count to the currency (saturating); nothing when the currency is gone.
+  void TakeReward() override;
+
+  engine::Handle<game::Currency> Currency;
+  int Count = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "game/economy/IReward.h"
+
+#include "engine/content/ClassRegistry.h"
+
+namespace game {
+
+SE_ROOT_CLASS(IReward);
+
+}  // namespace game
