@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kHandlers = 10;
 
+// Not an engine object: its subscriptions end with the tokens the disposal holds.
 struct Listener {
   long long calls = 0;
   void OnEvent() { ++calls; }
@@ -20,7 +21,7 @@ void BM_InvokeNoArgumentEvent(benchmark::State& state) {
   std::array<Listener, kHandlers> listeners;
   game::EventDisposal disposal;
   for (Listener& listener : listeners) {
-    game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, &listener, &Listener::OnEvent),
+    game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, game::Handler<>(&listener, &Listener::OnEvent)),
                 disposal);
   }
   for ([[maybe_unused]] auto _ : state) {
@@ -36,7 +37,7 @@ void BM_InvokeTypedEvent(benchmark::State& state) {
   game::EventDisposal disposal;
   for (Listener& listener : listeners) {
     game::AddTo(
-        game::EventManager::Add<bool>(game::GameStatesEM::Paused, &listener, &Listener::OnPaused),
+        game::EventManager::Add<bool>(game::GameStatesEM::Paused, game::Handler<bool>(&listener, &Listener::OnPaused)),
         disposal);
   }
   bool paused = true;
