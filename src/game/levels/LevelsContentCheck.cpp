@@ -50,8 +50,9 @@ void CheckLevel(const LevelDataBase& level, const GameScene& scene, engine::Reso
   const std::string& levelClass = engine::ClassRegistry::Get(typeid(level)).Name();
   for (const auto& generator : scene.manager->Generators()) {
     if (!generator || generator->Accepts(level)) continue;
+    const auto& generatorObject = *generator;
     problems.push_back({file, "",
-                        "этот уровень имеет другой тип: " + engine::ClassRegistry::Get(typeid(*generator)).Name() +
+                        "этот уровень имеет другой тип: " + engine::ClassRegistry::Get(typeid(generatorObject)).Name() +
                             " of scene " + scene.name + " takes no " + levelClass});
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -68,7 +70,51 @@ void Compare(std::string_view key, const Json& parsed, const Json& written, cons
   }
 }
 
+// A whole number that every field type the records use takes without loss
+// except the ones narrower than 64 bits.
+constexpr std::int64_t kProbe = std::int64_t{1} << 40;
+
+// Whether the floating number `number` converts to the field that took the
+// probe and wrote back `probed`.
+bool Fits(double number, const Json& probed) {
+  if (probed.is_number_float()) return std::fabs(number) <= std::numeric_limits<float>::max();
+  if (!probed.is_number_integer()) return true;  // converted as something else, or refused
+  const bool wide = probed.is_number_unsigned() ? probed.get<std::uint64_t>() == static_cast<std::uint64_t>(kProbe)
+                                                : probed.get<std::int64_t>() == kProbe;
+  if (probed.is_number_unsigned()) return number > -1.0 && number < (wide ? 0x1p64 : 0x1p32);
+  return wide ? number >= -0x1p63 && number < 0x1p63 : number >= -0x1p31 && number < 0x1p31;
+}
+
+void CheckFits(std::string_view key, const Json& parsed, const Json& probed, const std::string& path) {
+  if (parsed.is_object() && probed.is_object()) {
+    for (const auto& [name, value] : probed.items()) {
+      if (const auto it = parsed.find(name); it != parsed.end()) {
+        CheckFits(key, *it, value, path.empty() ? name : fmt::format("{}.{}", path, name));
+      }
+    }
+  } else if (parsed.is_array() && probed.is_array()) {
+    for (std::size_t i = 0; i < std::min(parsed.size(), probed.size()); ++i) {
+      CheckFits(key, parsed[i], probed[i], fmt::format("{}[{}]", path, i));
+    }
+  } else if (parsed.is_number_float() && !Fits(parsed.get<double>(), probed)) {
+    throw SaveDataError(
+        fmt::format("save key '{}': {} holds {}, outside the range of its type", key, FieldName(path), parsed.dump()));
+  }
+}
+
 }  // namespace
+
+nlohmann::json WithProbes(const nlohmann::json& parsed) {
+  if (parsed.is_number_float()) return kProbe;
+  if (!parsed.is_structured()) return parsed;
+  Json copy = parsed;
+  for (auto& element : copy) element = WithProbes(element);
+  return copy;
+}
+
+void CheckNumbersFit(std::string_view key, const nlohmann::json& parsed, const nlohmann::json& probed) {
+  CheckFits(key, parsed, probed, "");
+}
 
 std::string RecordText(const nlohmann::json& record) {
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

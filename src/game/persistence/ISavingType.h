@@ -102,6 +102,15 @@ std::string RecordText(const nlohmann::json& record);
 // it could not hold (it came back different when written again).
 void CheckNothingLost(std::string_view key, const nlohmann::json& parsed, const nlohmann::json& written);
 
+// Converting a floating number into a whole-number field it does not fit is
+// undefined behaviour, so a record is first read from `parsed` with every
+// floating number replaced by a whole-number probe; written back, that copy
+// tells which type each number goes into.
+nlohmann::json WithProbes(const nlohmann::json& parsed);
+// Throws SaveDataError naming the first field of `parsed` whose number its type
+// (as `probed`, the probe copy written back, shows it) cannot take.
+void CheckNumbersFit(std::string_view key, const nlohmann::json& parsed, const nlohmann::json& probed);
+
 // `problem` completes "save key '<key>' ...".
 [[noreturn]] void ThrowRecordError(std::string_view key, std::string_view problem, const std::exception& cause);
 
@@ -150,6 +159,7 @@ T ISavingType::Load(std::string_view key, const T& defaultValue) const {
     if (text.empty()) return defaultValue;
     try {
       const nlohmann::json parsed = nlohmann::json::parse(text);
+      detail::CheckNumbersFit(key, parsed, nlohmann::json(detail::WithProbes(parsed).get<T>()));
       T value = parsed.get<T>();
       detail::CheckNothingLost(key, parsed, nlohmann::json(value));
       return value;

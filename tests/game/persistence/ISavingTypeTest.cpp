@@ -149,6 +149,10 @@ TEST_F(SavingRecords, AnIntFieldThatCannotHoldTheStoredNumberFailsNamingKeyAndFi
       {R"({"SelectedIndex":-2147483649})", "SelectedIndex"},
       {R"({"OpenedIndexes":[1,2.5]})", "OpenedIndexes[1]"},
       {R"({"NextItemProgress":false})", "NextItemProgress"},
+      // Beyond what the field's type can take: converting such a number is undefined, so it
+      // is refused before the record is read.
+      {R"({"SelectedIndex":-3e9})", "SelectedIndex"},
+      {R"({"NextItemProgress":1e300})", "NextItemProgress"},
   };
   for (const Case& c : cases) {
     _store.SetString("Skins", c.text);
@@ -164,6 +168,12 @@ TEST_F(SavingRecords, AnIntFieldThatCannotHoldTheStoredNumberFailsNamingKeyAndFi
   EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError);
   _store.SetString("Quests.0", R"({"StartTime":-1})");
   EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError);
+  for (const char* text : {R"({"StartTime":1.3e64})", R"({"StartTime":-2.0})", R"({"StartData":{"Type":5e9}})"}) {
+    _store.SetString("Quests.0", text);
+    EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError) << text;
+  }
+  _store.SetString("Quests.0", R"({"StartTime":1.5e12})");
+  EXPECT_EQ(_saving.Load("Quests.0", QuestRecord{}).StartTime, 1'500'000'000'000u) << "a 64-bit field takes it";
   // Whole numbers written as such still load, at the edges of their range too.
   _store.SetString("Skins", R"({"SelectedIndex":-2147483648,"OpenedIndexes":[2.0],"NextItemProgress":1})");
   EXPECT_EQ(_saving.Load("Skins", kDefaultSkins), (SkinsRecord{{2}, 1.0f, -2147483648}));

@@ -21,7 +21,9 @@ concept NotificationPayload = std::is_void_v<Payload> || EventPayload<Payload>;
 template <NotificationPayload Payload = void>
 class Notification {
  public:
-  Notification() = default;
+  // User-provided, so that classes holding one as a const member stay default-constructible
+  // with clang too.
+  Notification() {}  // NOLINT(modernize-use-equals-default)
   Notification(const Notification&) = delete;
   Notification& operator=(const Notification&) = delete;
 

@@ -12,16 +12,21 @@
 
 namespace game {
 
+/// The record an UnlockableItem saves. Outside the class: clang decides once,
+/// while the class is still incomplete, that a nested struct with member
+/// initializers cannot be default-constructed, and the JSON reader needs it.
+struct UnlockableSaveData {
+  bool IsUnlocked = false;
+  bool IsRewardEarned = false;
+  bool operator==(const UnlockableSaveData&) const = default;
+};
+
 /// An unlockable thing whose two flags (unlocked, reward taken) are saved as a
 /// record under its saving key. The record is written the first time the flags
 /// are read, so the from-start flags matter only for a fresh save.
 class UnlockableItem : public IUnlockable {
  public:
-  struct SaveData {
-    bool IsUnlocked = false;
-    bool IsRewardEarned = false;
-    bool operator==(const SaveData&) const = default;
-  };
+  using SaveData = UnlockableSaveData;
 
   /// `unlockConditions` belong to the item's owner (a shop item's authored
   /// list), which outlives the item; empty when there are none.
@@ -56,6 +61,6 @@ class UnlockableItem : public IUnlockable {
   std::optional<SaveData> _data;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UnlockableItem::SaveData, IsUnlocked, IsRewardEarned)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UnlockableSaveData, IsUnlocked, IsRewardEarned)
 
 }  // namespace game
