@@ -3,14 +3,9 @@
 #include "engine/content/ClassRegistry.h"
 #include "game/economy/AssetName.h"
 #include "game/economy/Currency.h"
+#include "game/meta/tracking/VariableTracker.h"
 
 namespace game {
-namespace {
-
-// wired at merge: hands the amount to VariableTracker::UpdateValue(key, value).
-void ReportToVariableTracking(const std::string& /*key*/, int /*value*/) {}
-
-}  // namespace
 
 SE_CLASS(CurrencyTracker, engine::Component);
 
@@ -41,7 +36,7 @@ void CurrencyTracker::OnDisable() {
 void CurrencyTracker::TrackCurrency(const Data& entry) const {
   const Currency* currency = entry.Currency.Get();
   if (!currency) return;
-  ReportToVariableTracking(_keyPrefix + (entry.isUseCustomName ? entry.name : AssetName(*currency)), currency->Count());
+  VariableTracker::UpdateValue(_keyPrefix + (entry.isUseCustomName ? entry.name : AssetName(*currency)), currency->Count());
 }
 
 }  // namespace game

@@ -1,14 +1,9 @@
 #include "game/economy/GameProgressionPrice.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "game/core/flow/PlayerStats.h"
 
 namespace game {
-namespace {
-
-// wired at merge: the player's win count, PlayerStats::WinsCount().
-double PlayerWinsCount() { return 0; }
-
-}  // namespace
 
 SE_CLASS(GameProgressionPrice, IPrice);
 
@@ -17,6 +12,6 @@ void GameProgressionPrice::DeclareFields(engine::FieldList<GameProgressionPrice>
 }
 
 // The win count is kept as a double; "more than n − 1" is "at least n" for whole counts.
-bool GameProgressionPrice::IsCanBuy() const { return PlayerWinsCount() > _requiresVictories - 1; }
+bool GameProgressionPrice::IsCanBuy() const { return PlayerStats::WinsCount() > _requiresVictories - 1; }
 
 }  // namespace game

@@ -8,13 +8,6 @@
 #include "game/persistence/SaveSystem.h"
 
 namespace game {
-namespace {
-
-// wired at merge: the item's unlock record ("Unlocks." + name). Until then an unlockable item
-// is unlocked exactly when it starts unlocked.
-bool UnlockRecordSaysUnlocked(bool isUnlockFromStart) { return isUnlockFromStart; }
-
-}  // namespace
 
 SE_CLASS(ShopItem, engine::Asset);
 
@@ -24,6 +17,7 @@ void ShopItem::DeclareFields(engine::FieldList<ShopItem>& fields) {
       .Add("Products", &ShopItem::_products)
       .Add("Product", &ShopItem::_product)
       .Add("IsUnlockable", &ShopItem::_isUnlockable)
+      .Add("UnlockConditions", &ShopItem::_unlockConditions)
       .Add("_isUnlockFromStart", &ShopItem::_isUnlockFromStart)
       .Add("_isEarnedFromStart", &ShopItem::_isEarnedFromStart)
       .Add("IsUpgradable", &ShopItem::_isUpgradable)
@@ -35,10 +29,28 @@ std::string ShopItem::UpgradesKey() const { return "shop." + AssetName(*this) + 
 
 std::string ShopItem::MultiplyKey() const { return "shop." + AssetName(*this) + ".m"; }
 
-bool ShopItem::IsUnlocked() const { return !_isUnlockable || UnlockRecordSaysUnlocked(_isUnlockFromStart); }
+UnlockableItem& ShopItem::Record() const {
+  if (!_unlockableItem) {
+    _unlockableItem.emplace("Unlocks." + AssetName(*this), _unlockConditions, _isUnlockFromStart, _isEarnedFromStart,
+                            [this] {
+                              if (IReward* reward = Reward()) reward->TakeReward();
+                            });
+  }
+  return *_unlockableItem;
+}
+
+void ShopItem::SetIsUnlockFromStart(bool value) {
+  _isUnlockFromStart = value;
+  Record().SetIsUnlockFromStart(value);
+}
+
+void ShopItem::SetIsEarnedFromStart(bool value) {
+  _isEarnedFromStart = value;
+  Record().SetIsEarnedFromStart(value);
+}
 
 bool ShopItem::CanBuy() const {
-  if (!IsUnlocked()) return false;
+  if (!IsOpen()) return false;
   if (_isUpgradable) {
     const std::optional<int> next = NextUpgradeIndex();
     return next && _ladder[*next].CanBuy();
@@ -51,7 +63,7 @@ bool ShopItem::CanBuy() const {
 }
 
 bool ShopItem::TryBuy() {
-  if (!IsUnlocked()) return false;
+  if (!IsOpen()) return false;
   if (_isUpgradable) {
     const std::optional<int> next = NextUpgradeIndex();
     if (!next || !_ladder[*next].TryBuy()) return false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,14 +13,17 @@
 #include "game/economy/IUpgradeHolder.h"
 #include "game/economy/Product.h"
 #include "game/economy/UpgradableProduct.h"
+#include "game/economy/unlocks/IUnlockable.h"
+#include "game/economy/unlocks/UnlockableItem.h"
 
 namespace game {
 
 /// Something the shop sells, in one of three modes: one product bought once or again; a
 /// sequence of products bought one after another (multiply); or a ladder of upgrade levels,
 /// each with the price of reaching it. It may have to be unlocked first. Saved under
-/// "shop." + name + ".Upgrades" (the level) and "shop." + name + ".m" (the next product).
-class ShopItem : public engine::Asset, public IProduct, public IUpgradeHolder {
+/// "shop." + name + ".Upgrades" (the level), "shop." + name + ".m" (the next product) and
+/// "Unlocks." + name (the unlock record, whose reward is the single product's).
+class ShopItem : public engine::Asset, public IProduct, public IUnlockable, public IUpgradeHolder {
  public:
   static void DeclareFields(engine::FieldList<ShopItem>& fields);
 
@@ -50,7 +55,19 @@ class ShopItem : public engine::Asset, public IProduct, public IUpgradeHolder {
   bool IsReachMultiplyLimit() const;
 
   bool IsUnlockable() const { return _isUnlockable; }
-  bool IsUnlocked() const;
+  std::span<const std::unique_ptr<IUnlockCondition>> UnlockConditions() const override { return _unlockConditions; }
+  bool IsUnlockFromStart() const override { return _isUnlockFromStart; }
+  void SetIsUnlockFromStart(bool value) override;
+  bool TryUnlock() override { return Record().TryUnlock(); }
+  void ForceUnlock() override { Record().ForceUnlock(); }
+  /// Always true for an item that needs no unlocking.
+  bool IsUnlocked() override { return IsOpen(); }
+  bool IsEarnedFromStart() const override { return _isEarnedFromStart; }
+  void SetIsEarnedFromStart(bool value) override;
+  void ForceEarnReward() override { Record().ForceEarnReward(); }
+  bool TryEarnReward() override { return Record().TryEarnReward(); }
+  /// Always false for an item that needs no unlocking.
+  bool IsEarnedReward() override { return _isUnlockable && Record().IsEarnedReward(); }
 
   std::string UpgradesKey() const;
   std::string MultiplyKey() const;
@@ -61,17 +78,22 @@ class ShopItem : public engine::Asset, public IProduct, public IUpgradeHolder {
   // Where in Products the next sale is; none when there are no products.
   std::optional<std::size_t> CurrentMultiplySlot() const;
   int LadderSize() const { return static_cast<int>(_ladder.size()); }
+  // The unlock record, built on first use; the sale checks read it too, hence const.
+  UnlockableItem& Record() const;
+  bool IsOpen() const { return !_isUnlockable || Record().IsUnlocked(); }
 
   bool _isMultiply = false;
   bool _isInfinityBuy = false;
   std::vector<game::Product> _products;
   game::Product _product;
   bool _isUnlockable = false;
+  std::vector<std::unique_ptr<IUnlockCondition>> _unlockConditions;
   bool _isUnlockFromStart = false;
   bool _isEarnedFromStart = false;
   bool _isUpgradable = false;
   bool _isLoopedUpgrades = false;
   std::vector<UpgradableProduct> _ladder;
+  mutable std::optional<UnlockableItem> _unlockableItem;
   Notification<Upgrade*> _upgraded;
   std::optional<std::vector<Upgrade*>> _upgrades;
 };

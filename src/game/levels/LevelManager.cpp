@@ -11,6 +11,7 @@
 #include "game/levels/LevelDataBase.h"
 #include "game/levels/LevelGeneratorBase.h"
 #include "game/levels/LevelsConfig.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace game {
@@ -32,9 +33,9 @@ void LevelManager::DeclareFields(engine::FieldList<LevelManager>& fields) {
 
 void LevelManager::Awake() { _instance = this; }
 
-// wired at merge: the variable tracker follows "Level Passed" from here.
-void LevelManager::OnEnable() {}
-void LevelManager::OnDisable() {}
+void LevelManager::OnEnable() { VariableTracker::StartTrack(PASSED_LEVELS_KEY, LevelIndex(), LevelIndexChanged); }
+
+void LevelManager::OnDisable() { VariableTracker::EndTrack(PASSED_LEVELS_KEY); }
 
 int LevelManager::LevelIndex() {
   if (!_levelIndex) _levelIndex = SaveSystem::Load(kLevelIndexKey, 0);

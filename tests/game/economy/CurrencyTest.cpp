@@ -11,6 +11,8 @@
 #include "game/economy/InGameEarnedCurrency.h"
 #include "game/economy/LimitedCurrency.h"
 #include "game/economy/RuntimeCurrency.h"
+#include "game/meta/TrackerStage.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace {
@@ -132,6 +134,36 @@ TEST_F(CurrencyTest, EarnedCurrencyCountsNetGainsSinceTheLastEndGame) {
   game::EventManager::Invoke(game::GameStatesEM::EndGame);
   coins.Add(7);
   EXPECT_EQ(earned.GenerateReward().Count, 7);
+}
+
+}  // namespace
+
+namespace {
+
+struct CurrencyTrackingTest : CurrencyTest {
+  CurrencyTrackingTest() {
+    gametest::WriteTrackingConfigs(*this);
+    game::VariableTracker::ResetForTests();
+  }
+  ~CurrencyTrackingTest() override { game::VariableTracker::ResetForTests(); }
+
+  static int Tracked(const std::string& key) { return game::VariableTracker::GetDataAnyWay(key).CurrentIntValue; }
+};
+
+TEST_F(CurrencyTrackingTest, AmountsReachVariableTrackingOnTheFirstFrameAndAtEveryChange) {
+  game::Currency& coins = Coins(30);
+  game::Currency& gems = Asset<game::Currency>("Currencies/Gems", "Currency", R"({"StartCount": 2})");
+  Spawn("Prefabs/Tracker", R"({"name": "Tracker", "components": [{"class": "CurrencyTracker", "fields": {
+      "KeyPrefix": "Wallet ", "Currencies": [{"Currency": "Currencies/Coins"},
+                                             {"Currency": "Currencies/Gems", "isUseCustomName": true, "name": "Gold"}]}}]})");
+  Step();
+  EXPECT_EQ(Tracked("Wallet Coins"), 30);
+  EXPECT_EQ(Tracked("Wallet Gold"), 2);
+  coins.Add(12);
+  gems.Add(-1);
+  EXPECT_EQ(Tracked("Wallet Coins"), 42);
+  EXPECT_EQ(Tracked("Wallet Gold"), 1);
+  EXPECT_EQ(game::VariableTracker::GetDataAnyWay("Wallet Coins").MaxIntValue, 42);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/core/flow/PlayerStats.h"
 #include "game/economy/ChestReward.h"
 #include "game/economy/Currency.h"
 #include "game/economy/CurrencyPrice.h"
@@ -123,6 +124,14 @@ TEST_F(ProductTest, GameProgressionAsksForWinsAndTakesNothing) {
   byDefault.Buy();
   EXPECT_EQ(coins.Count(), 50);
   EXPECT_TRUE(game::Free().IsCanBuy());
+}
+
+TEST_F(ProductTest, GameProgressionIsPaidByThePlayersSavedWins) {
+  const game::GameProgressionPrice price;  // four wins
+  for (const auto& [wins, canBuy] : {std::pair{0.0, false}, std::pair{3.0, false}, std::pair{4.0, true}, std::pair{9.0, true}}) {
+    game::PlayerStats::SetWinsCount(wins);
+    EXPECT_EQ(price.IsCanBuy(), canBuy) << wins << " wins";
+  }
 }
 
 // An authored product button: its price, its reward (by the Cyrillic-initial field name the

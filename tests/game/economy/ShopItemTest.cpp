@@ -20,6 +20,8 @@
 #include "game/economy/ShopItem.h"
 #include "game/economy/UpgradeBehavior.h"
 #include "game/economy/UpgradeIndex.h"
+#include "game/meta/TrackerStage.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace {
@@ -130,6 +132,41 @@ TEST_F(ShopItemTest, ALockedItemCannotBeBoughtWhateverItsPrice) {
   EXPECT_FALSE(item.TryBuy());
   EXPECT_EQ(coins.Count(), 1000);
   EXPECT_TRUE(Item(Ladder(4, false, R"(, "IsUnlockable": true, "_isUnlockFromStart": true)"), "Open").TryBuy());
+}
+
+// Unlocks once two levels are passed; unlocking pays the single product's reward once.
+TEST_F(ShopItemTest, AnUnlockableItemKeepsItsRecordAndPaysItsProductsRewardOnce) {
+  gametest::WriteTrackingConfigs(*this);
+  game::VariableTracker::ResetForTests();
+  const std::string locked = R"(, "IsUnlockable": true, "UnlockConditions": [{"class": "CheckTrackingVariable",
+      "fields": {"Variable": {"Key": "Level Passed"}, "TrackingType": "Max", "Target": 2}}],
+      "Product": {"_price": {"class": "Free"}, "_reward": {"class": "CurrencyReward",
+                  "fields": {"\u0421urrency": "Currencies/Coins", "Count": 25}}})";
+  game::ShopItem& item = Item(Ladder(4, false, locked));
+  ASSERT_EQ(item.UnlockConditions().size(), 1u);
+  EXPECT_FALSE(item.TryUnlock());
+  EXPECT_FALSE(item.CanBuy());
+  EXPECT_FALSE(item.TryEarnReward()) << "no reward while locked";
+
+  game::VariableTracker::UpdateValue("Level Passed", 2);
+  EXPECT_TRUE(item.TryUnlock());
+  EXPECT_TRUE(item.IsUnlocked());
+  EXPECT_TRUE(item.CanBuy());
+  EXPECT_TRUE(item.TryEarnReward());
+  EXPECT_FALSE(item.TryEarnReward());
+  EXPECT_EQ(coins.Count(), 1025);
+  EXPECT_EQ(game::SaveSystem::Load("Unlocks.Cart", std::string()), R"({"IsRewardEarned":true,"IsUnlocked":true})");
+
+  Restart();
+  game::ShopItem& again = Item(Ladder(4, false, locked));
+  EXPECT_TRUE(again.IsUnlocked()) << "remembered";
+  EXPECT_TRUE(again.IsEarnedReward());
+
+  game::ShopItem& plain = Item(Ladder(4, false), "Plain");
+  EXPECT_TRUE(plain.IsUnlocked());
+  EXPECT_FALSE(plain.IsEarnedReward()) << "an item that needs no unlocking has no unlock reward";
+  EXPECT_FALSE(game::SaveSystem::HasKey("Unlocks.Plain"));
+  game::VariableTracker::ResetForTests();
 }
 
 TEST_F(ShopItemTest, AContainerFollowsLaterPurchasesTyped) {

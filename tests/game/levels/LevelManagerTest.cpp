@@ -13,6 +13,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelStage.h"
 #include "game/levels/LevelsContentCheck.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace gametest {
@@ -55,6 +56,29 @@ TEST_F(LevelManagerTest, PlaysTheTutorialOnceThenRepeatsTheMainLevels) {
                                   "Levels/M2"));
   Frame();
   EXPECT_THAT(LevelObjects(), ElementsAre("M2 (Clone)"));  // each restart removed the level before
+}
+
+// "Level Passed" follows LevelIndex while a level manager is enabled, and a reloaded scene
+// tracks it again instead of finding the key taken.
+TEST_F(LevelManagerTest, AnEnabledManagerReportsTheSequencePositionAsLevelPassed) {
+  using game::VariableTracker;
+  game::SaveSystem::Save("LevelIndex", 3);
+  TwoTutorialThreeMain();
+  auto passed = [] { return VariableTracker::GetDataAnyWay(LevelManager::PASSED_LEVELS_KEY).CurrentIntValue; };
+  EXPECT_EQ(passed(), 3) << "the index at enabling";
+  LevelManager::UnlockNextLevel();
+  EXPECT_EQ(passed(), 4);
+  EXPECT_EQ(VariableTracker::GetDataAnyWay("Level Passed").MaxIntValue, 4);
+
+  Find("Levels").SetActive(false);
+  LevelManager::UnlockNextLevel();
+  EXPECT_EQ(passed(), 4) << "a disabled manager reports nothing";
+
+  EXPECT_NO_THROW(world.LoadScene("Game"));
+  EXPECT_EQ(passed(), 2) << "the position after the wrap, taken up at enabling";
+  LevelManager::UnlockNextLevel();
+  EXPECT_EQ(passed(), 3);
+  EXPECT_THAT(engine::log::TakeCaptured(), testing::Not(testing::Contains(HasSubstr("already added"))));
 }
 
 TEST_F(LevelManagerTest, WithoutTutorialCyclesTheMainLevels) {

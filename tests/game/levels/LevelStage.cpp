@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelManager.h"
+#include "game/meta/TrackerStage.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/StoreSavingType.h"
 
 namespace gametest {
@@ -30,7 +32,7 @@ std::string Quoted(const std::vector<std::string>& names, const char* folder) {
 
 LevelStage::LevelStage() {
   engine::log::InitForTests();
-  Write("Configs/SaveConfig", R"({"class": "SaveConfig", "fields": {"SavingBackend": {"class": "StoreSavingType"}}})");
+  WriteTrackingConfigs(*this);
   Reopen();
   engine::log::TakeCaptured();
 }
@@ -38,12 +40,14 @@ LevelStage::LevelStage() {
 LevelStage::~LevelStage() {
   ProbeLevelGenerator::Calls().clear();
   game::LevelManager::ResetStaticStateForTests();
+  game::VariableTracker::ResetForTests();
 }
 
 void LevelStage::Reopen() {
   engine::OpenPlatformStore(saves / "save.db");
   game::StoreSavingType::ResetCachedCountForTests();
   game::LevelManager::ResetStaticStateForTests();
+  game::VariableTracker::ResetForTests();
 }
 
 void LevelStage::PrefabLevel(const std::string& name, bool withTemplate, const std::string& additions) {

@@ -14,8 +14,11 @@
 #include "game/core/flow/GameStateHandler.h"
 #include "game/core/flow/GlobalParameters.h"
 #include "game/core/flow/PlayerStats.h"
+#include "game/economy/Currency.h"
+#include "game/economy/InGameEarnedCurrency.h"
 #include "game/levels/LevelDataBase.h"
 #include "game/levels/LevelManager.h"
+#include "game/ui/popups/PausePopup.h"
 #include "game/ui/screens/GameScreen.h"
 
 namespace game {
@@ -24,6 +27,7 @@ SE_CLASS(GameLogic, ExtendedMono);
 
 void GameLogic::DeclareFields(engine::FieldList<GameLogic>& fields) {
   fields.Add("States", &GameLogic::_states)
+      .Add("_earned", &GameLogic::_earned)
       .Method("SetPauseSettings", &GameLogic::SetPauseSettings)
       .Method("SetPause", &GameLogic::SetPause);
 }
@@ -35,6 +39,7 @@ void GameLogic::Awake() {
   // A scene that names no state handler gets the first one below.
   if (!_states) _states = gameObject().GetComponentInChildren<GameStateHandler>(true);
   if (!_states) spdlog::error("GameLogic on '{}' has no GameStateHandler: no level can be played", Describe());
+  if (!_earned) _earned = gameObject().GetComponentInChildren<InGameEarnedCurrency>(true);
   world()->Service<engine::Haptics>().Init();
   AddTo(EventManager::Add(MainEnumEvent::NextLevel, this, &GameLogic::NextLevel), _dispose);
   AddTo(EventManager::Add(MainEnumEvent::Restart, this, &GameLogic::Restart), _dispose);
@@ -115,15 +120,15 @@ void GameLogic::LevelFailPopup() {
   AskScreen([] { EventManager::Invoke(PopupsEnum::OpenLosePopup); });
 }
 
-// wired at merge: the scene's InGameEarnedCurrency generates the reward.
-CurrencyReward GameLogic::EarnedReward() const { return {}; }
+// A scene without an earnings counter wins nothing beyond the popup's fixed reward.
+CurrencyReward GameLogic::EarnedReward() const { return _earned ? _earned->GenerateReward() : CurrencyReward{}; }
 
 void GameLogic::SetPause() {
   if (!_states) return;
   _states->SetPause(!_states->IsPaused());
   if (!_states->IsPaused()) return;  // the pause popup closes itself
   AskScreen([] {
-    if (GameScreen* screen = GameScreen::Instance()) screen->OpenPopup<Popup>("PausePopup");
+    if (GameScreen* screen = GameScreen::Instance()) screen->OpenPopup<PausePopup>();
   });
 }
 

@@ -12,6 +12,7 @@ namespace game {
 
 class GameConfig;
 class GameStateHandler;
+class InGameEarnedCurrency;
 
 /// The controller of play in the game scene, driven by the bus: Restart prepares the level
 /// and opens the start popup; Win and Fail end a level being played and open the end popup
@@ -65,6 +66,7 @@ class GameLogic final : public ExtendedMono {
   static inline engine::Handle<GameLogic> _instance;
 
   engine::Handle<GameStateHandler> _states;
+  engine::Handle<InGameEarnedCurrency> _earned;
   EventDisposal _dispose;
   bool _isLoseInProgress = false;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/ui/popups/LevelNumber.h"
+#include "game/core/flow/GlobalParameters.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void LevelNumberText::DeclareFields(engine::FieldList<LevelNumberText>& fields) 
 }
 
 void LevelNumberText::OnEnable() {
-  if (_text) _text->SetText(fmt::format("{}{}", _prefix, LevelNumber()));
+  if (_text) _text->SetText(fmt::format("{}{}", _prefix, GlobalParameters::DoubleLevelNumber()));
 }
 
 }  // namespace game

@@ -6,16 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
-#include "game/ui/popups/LevelNumber.h"
+#include "game/core/flow/GlobalParameters.h"
 
 namespace game {
-namespace {
-
-// Pays a reward into its currency. Wired at merge to CurrencyReward::TakeReward, which the
-// currencies bring; until then a reward holds no currency to pay into.
-void TakeReward(const CurrencyReward&) {}
-
-}  // namespace
 
 SE_CLASS(WinPopup, Popup);
 
@@ -37,8 +30,8 @@ void WinPopup::Initialize(const CurrencyReward& reward) {
                                   .Wait(engine::Wait::RealSeconds(_exitTime))
                                   .Then([this] { NextLevel(); }));
   }
-  TakeReward(_reward);
-  TakeReward(DefaultReward);
+  _reward.TakeReward();
+  DefaultReward.TakeReward();
 }
 
 void WinPopup::NextLevel() {
@@ -46,7 +39,7 @@ void WinPopup::NextLevel() {
   if (IsClosed()) return;
   StopRoutine(_exitTimer);
   _exitTimer = {};
-  AddPassedLevel();
+  GlobalParameters::SetDoubleLevelNumber(GlobalParameters::DoubleLevelNumber() + 1);
   Close();
   EventManager::Invoke(MainEnumEvent::NextLevel);
 }

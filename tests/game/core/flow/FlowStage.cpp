@@ -36,10 +36,11 @@ FlowStage::FlowStage() {
   Write("Configs/GameConfig", R"({"class": "GameConfig", "fields": {"Delays": {"AfterWin": 3, "AfterLose": 2}}})");
   Write("Popups/Background", R"({"template": {"name": "Background", "components": [
       {"class": "RectTransform"}, {"class": "CanvasGroup"}, {"class": "PopupBackground"}]}})");
-  for (const char* name : {"StartGamePopup", "LosePopup", "PausePopup", "SettingsPopup"}) {
+  for (const char* name : {"StartGamePopup", "LosePopup", "SettingsPopup"}) {
     Write(std::string("Popups/") + name, PlainPopup(name));
   }
   Write("Popups/WinPopup", PlainPopup("WinPopup", "WinPopup"));
+  Write("Popups/PausePopup", PlainPopup("PausePopup", "PausePopup"));
   Write("Configs/PopupsConfig", R"({"class": "PopupsConfig", "fields": {
       "popups": ["Popups/StartGamePopup", "Popups/LosePopup", "Popups/WinPopup", "Popups/PausePopup",
                  "Popups/SettingsPopup"],
