@@ -28,6 +28,11 @@ class Graphic : public UiBehaviour {
   /// buttons show their state through it.
   Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
+  /// How far the drawn colour is pulled towards its own grey, from 0 (as
+  /// authored) to 1 (fully grey): greys out what cannot be used yet without
+  /// touching the authored colour or the tint.
+  float Desaturation() const { return _desaturation; }
+  void SetDesaturation(float amount);
 
  protected:
   friend class ui_detail::UiTree;
@@ -35,13 +40,14 @@ class Graphic : public UiBehaviour {
   /// Adds this graphic's shapes for the frame, in its own units (`rect` is
   /// its object's local rectangle, pivot at the origin).
   virtual void Populate(UiMeshBuilder& mesh, const Rect& rect) = 0;
-  /// The colour times the tint.
+  /// The colour times the tint, desaturated by the set amount.
   Color DrawColor() const;
 
  private:
   Color _color{1, 1, 1, 1};
   bool _raycastTarget = true;
   Color _tint{1, 1, 1, 1};
+  float _desaturation = 0.0f;
 };
 
 }  // namespace engine

@@ -84,6 +84,11 @@ IProduct* ShopItem::GetProduct() {
   return &_ladder[std::clamp(CurrentUpgradeIndex(), 0, LadderSize() - 1)];
 }
 
+IProduct* ShopItem::LadderProduct(int index) {
+  if (index < 0 || index >= LadderSize()) return nullptr;
+  return &_ladder[static_cast<std::size_t>(index)];
+}
+
 std::optional<int> ShopItem::NextUpgradeIndex() const {
   const int current = CurrentUpgradeIndex();
   // The top rung is the end of a ladder, looped or not.

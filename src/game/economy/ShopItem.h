@@ -35,6 +35,8 @@ class ShopItem : public engine::Asset, public IProduct, public IUnlockable, publ
   bool TryBuy() override;
   /// What the shop shows the price of: on a ladder the rung of the current level.
   IProduct* GetProduct();
+  /// The ladder's rung `index` (the price of reaching that level); none outside the ladder.
+  IProduct* LadderProduct(int index);
 
   bool IsUpgradable() const { return _isUpgradable; }
   const std::vector<Upgrade*>& Upgrades() override;

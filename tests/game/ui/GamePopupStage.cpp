@@ -19,7 +19,7 @@
 namespace gametest {
 
 GamePopupStage::GamePopupStage() {
-  for (const char* folder : {"Configs", "UI", "Prefabs", "sounds", "Currencies", "materials"}) {
+  for (const char* folder : {"Configs", "UI", "Prefabs", "sounds", "Currencies", "Shop", "materials"}) {
     std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / folder, assets / folder,
                           std::filesystem::copy_options::recursive);
   }
@@ -54,13 +54,13 @@ void GamePopupStage::Click(const std::string& button) {
   latest->gameObject().Find(button)->GetComponent<engine::Button>()->OnPointerClick(engine::PointerEventData{});
 }
 
-int GamePopupStage::TakeClicks() {
+int GamePopupStage::TakeSounds(const std::string& name) {
   int fresh = 0;
   for (game::SoundFx* fx : world.ActiveScene().FindObjectsOfType<game::SoundFx>()) {
     const engine::AudioClip* clip = fx->gameObject().GetComponent<engine::AudioSource>()->Clip();
-    if (!clip || clip->Name() != "Click") continue;
-    if (std::find(_clicksSeen.begin(), _clicksSeen.end(), engine::Handle<game::SoundFx>(fx)) != _clicksSeen.end()) continue;
-    _clicksSeen.emplace_back(fx);
+    if (!clip || clip->Name() != name) continue;
+    if (std::find(_soundsSeen.begin(), _soundsSeen.end(), engine::Handle<game::SoundFx>(fx)) != _soundsSeen.end()) continue;
+    _soundsSeen.emplace_back(fx);
     ++fresh;
   }
   return fresh;

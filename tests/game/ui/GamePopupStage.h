@@ -22,7 +22,9 @@ struct GamePopupStage : UiStage {
   // Clicks the named button inside the popup opened last.
   void Click(const std::string& button);
   // "Click" sounds started since the last call.
-  int TakeClicks();
+  int TakeClicks() { return TakeSounds("Click"); }
+  // Sounds of the clip `name` started since the last call for any name.
+  int TakeSounds(const std::string& name);
   // Live popups on the screen.
   std::size_t OpenPopups() const;
 
@@ -33,7 +35,7 @@ struct GamePopupStage : UiStage {
   game::EventDisposal disposal;
 
  private:
-  std::vector<engine::Handle<game::SoundFx>> _clicksSeen;
+  std::vector<engine::Handle<game::SoundFx>> _soundsSeen;
 };
 
 }  // namespace gametest

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,12 +13,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/Currency.h"
 #include "game/economy/CurrencyReward.h"
+#include "engine/content/ResourceStore.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/WinPopup.h"
 #include "game/ui/PopupPixelStage.h"
 #include "game/ui/screens/GameScreen.h"
+#include "game/ui/shop/ShopItemUI.h"
+#include "game/ui/shop/ShopPanel.h"
 
 namespace {
 
@@ -118,6 +124,29 @@ TEST_F(GamePopupsLook, TheWinPopupShowsTheFixedRewardAndABigGreenNextButton) {
   const engine::Rect header = RectOf(*popup.gameObject().Find("Header"));
   EXPECT_GT(Share(header, Gold), 0.5) << "a gold VICTORY! header";
   EXPECT_GT(Share(header, White), 0.05) << "with its white title";
+}
+
+// The shop fills the lower third: four thumb-sized orange cards, the unaffordable one grey, all
+// well below TAP TO START.
+TEST_F(GamePopupsLook, TheStartPopupsShopShowsFourLargeCardsBelowTapToStart) {
+  dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins")).SetCount(35);
+  game::Popup& popup = Show("StartGamePopup");
+  const engine::Rect title = RectOf(*popup.gameObject().Find("Title"));
+  const engine::Rect hint = RectOf(*popup.gameObject().Find("Hint"));
+  const auto& cards = popup.gameObject().GetComponentInChildren<game::ShopPanel>()->Items();
+  ASSERT_EQ(cards.size(), 4u);
+  const auto orange = [](engine::Color c) { return c.r > 0.85f && c.g > 0.35f && c.g < 0.7f && c.b < 0.3f; };
+  const auto grey = [](engine::Color c) { return std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.05f && c.r > 0.3f; };
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Rect card = RectOf(cards[i]->gameObject());
+    EXPECT_GE(card.max.y - card.min.y, 120.0f);
+    EXPECT_GE(card.max.x - card.min.x, 280.0f);
+    EXPECT_LT(card.max.y + 40.0f, std::min(title.min.y, hint.min.y)) << "clear of the title and the hint";
+    EXPECT_GT(Share(card, White), 0.04) << "a white name and price";
+    // 35 coins buy every first step but the squad size's (40).
+    EXPECT_GT(Share(card, i == 0 ? grey : orange), 0.5);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "game/ui/economic/PricePresentor.h"
+
+#include "engine/content/ClassRegistry.h"
+#include "game/economy/IPrice.h"
+#include "game/ui/economic/PriceVisualizerBase.h"
+
+namespace game {
+
+SE_CLASS(PricePresentor, UiElement);
+
+void PricePresentor::DeclareFields(engine::FieldList<PricePresentor>& fields) {
+  fields.Add("_prices", &PricePresentor::_prices);
+}
+
+void PricePresentor::UpdateView(IPrice* price) { UpdateView(price, !price || price->IsCanBuy()); }
+
+void PricePresentor::UpdateView(IPrice* price, bool canBuy) {
+  for (const engine::Handle<PriceVisualizerBase>& handle : _prices) {
+    PriceVisualizerBase* visualizer = handle.Get();
+    if (!visualizer) continue;
+    const bool shows = visualizer->CanShowPrice(price);
+    visualizer->SetActive(shows);
+    if (shows) visualizer->Show(price, canBuy);
+  }
+}
+
+}  // namespace game
