@@ -162,6 +162,7 @@ TEST(Joystick, TheFirstTouchInALevelClosesTheStartPopupAndLaterOnesDoNot) {
 TEST(TorsionInputProvider, SteersByTheStickTimesSensitivityPerAxisAndClearsOnRelease) {
   StickStage stage("", "[1, -1]");
   stage.Press(kCentre);  // starts the level
+  EXPECT_TRUE(stage.Provider().IsPointerDown()) << "the touch that starts the level steers already";
   stage.Release(kCentre);
   ASSERT_EQ(stage.Count("StartGame"), 1);
 
