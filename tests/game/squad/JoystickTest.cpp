@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <glm/vec2.hpp>
+
+#include "engine/content/Instantiate.h"
+#include "engine/content/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/events/EventEnums.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/flow/FlowStage.h"
+#include "game/squad/Joystick.h"
+#include "game/squad/TorsionInputProvider.h"
+
+namespace {
+
+// The stick's base (200 x 200, so a radius of 100 pixels) sits at (360, 320) of a 720 x 1280
+// screen, inside a touch area over the lower half of the screen.
+constexpr glm::vec2 kCentre{360, 320};
+
+std::string StickTemplate(const std::string& stickFields) {
+  return R"({"name": "Controls", "components": [{"class": "Canvas"}, {"class": "RectTransform"}],
+    "children": [{"name": "Stick", "components": [
+        {"class": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0]}},
+        {"class": "UiImage", "fields": {"color": "#00000000"}},
+        {"class": "Joystick", "fields": {"background": "base", "handle": "knob")" +
+         (stickFields.empty() ? "" : ", " + stickFields) + R"(}}],
+      "children": [{"name": "Base", "components": [
+          {"class": "RectTransform", "id": "base", "fields": {"pivot": [0, 0], "sizeDelta": [200, 200]}},
+          {"class": "UiImage", "fields": {"raycastTarget": false}}],
+        "children": [{"name": "Knob", "components": [
+            {"class": "RectTransform", "id": "knob", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [80, 80]}},
+            {"class": "UiImage", "fields": {"raycastTarget": false}}]}]}]}]})";
+}
+
+// The game flow with a real start popup, the stick, and the squad's torsion provider, whose
+// axes are authored as `directions`; the configured sensitivity is 2.
+struct StickStage : gametest::FlowStage {
+  explicit StickStage(const std::string& stickFields = "", const std::string& directions = "[1, 1]") {
+    Write("Configs/GameConfig", R"({"class": "GameConfig", "fields": {"Control": {"sensetivity": 2}}})");
+    Write("Configs/MetaGameConfig", R"({"class": "MetaGameConfig", "fields": {}})");
+    Write("Popups/StartGamePopup", R"({"template": {"name": "StartGamePopup", "components": [
+        {"class": "RectTransform"}, {"class": "StartGamePopup"}]}})");
+    Write("Test/Controls", R"({"template": )" + StickTemplate(stickFields) + "}");
+    Write("Test/Squad", R"({"template": {"name": "Squad", "components": [
+        {"class": "TorsionInputProvider", "fields": {"_directions": )" + directions + "}}]}}");
+    Start();
+    Spawn("Test/Controls");
+    Spawn("Test/Squad");
+    Frame();
+  }
+  void Spawn(const std::string& path) {
+    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load(path));
+    engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
+  }
+  long long Next() const { return world.time().FrameCount() + 1; }
+  void Press(glm::vec2 at) {
+    input.Press(Next(), at);
+    Frame();
+  }
+  void DragTo(glm::vec2 at) {
+    input.Move(Next(), at);
+    Frame();
+  }
+  void Release(glm::vec2 at) {
+    input.Release(Next(), at);
+    Frame();
+  }
+  game::Joystick& Stick() { return Get<game::Joystick>("Stick"); }
+  game::TorsionInputProvider& Provider() { return Get<game::TorsionInputProvider>("Squad"); }
+  int Count(const std::string& event) { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+};
+
+void ExpectNear(glm::vec2 actual, glm::vec2 expected, const std::string& what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+struct DeflectionCase {
+  const char* name;
+  std::string stickFields;
+  glm::vec2 offset;  // pixels from the base's centre
+  glm::vec2 direction;
+};
+
+class StickDeflection : public testing::TestWithParam<DeflectionCase> {};
+
+TEST_P(StickDeflection, TheDragSetsTheDirection) {
+  const DeflectionCase& c = GetParam();
+  StickStage stage(c.stickFields);
+  stage.Press(kCentre);
+  ExpectNear(stage.Stick().Direction(), {0, 0}, "the press alone does not deflect");
+  stage.DragTo(kCentre + c.offset);
+  ExpectNear(stage.Stick().Direction(), c.direction, c.name);
+  stage.Release(kCentre + c.offset);
+  ExpectNear(stage.Stick().Direction(), {0, 0}, "released");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StickDeflection,
+    testing::Values(DeflectionCase{"half way", "", {50, 0}, {0.5f, 0}},
+                    DeflectionCase{"inside the dead zone", R"("deadZone": 0.2)", {15, 0}, {0, 0}},
+                    DeflectionCase{"on the dead zone's edge", R"("deadZone": 0.2)", {0, -20}, {0, 0}},
+                    DeflectionCase{"just past the dead zone", R"("deadZone": 0.2)", {30, 40}, {0.3f, 0.4f}},
+                    DeflectionCase{"a negative dead zone counts as its size", R"("deadZone": -0.5)", {40, 0}, {0, 0}},
+                    DeflectionCase{"beyond the rim", "", {300, -400}, {0.6f, -0.8f}},
+                    DeflectionCase{"far beyond the rim", "", {-20000, 0}, {-1, 0}},
+                    DeflectionCase{"horizontal only", R"("axisOptions": "Horizontal")", {30, 80}, {0.3f, 0}},
+                    DeflectionCase{"vertical only", R"("axisOptions": "Vertical")", {30, 80}, {0, 0.8f}},
+                    DeflectionCase{"inverted", R"("InverseX": true, "InverseY": true)", {30, -40}, {-0.3f, 0.4f}},
+                    DeflectionCase{"snapped near the side", R"("snapX": true, "snapY": true)", {80, 10}, {1, 0}},
+                    DeflectionCase{"snapped diagonal", R"("snapX": true, "snapY": true)", {50, 50}, {1, 1}},
+                    DeflectionCase{"snapped near down", R"("snapX": true, "snapY": true)", {10, -80}, {0, -1}},
+                    DeflectionCase{"snapped on one axis", R"("axisOptions": "Horizontal", "snapX": true)", {-30, 80}, {-1, 0}},
+                    DeflectionCase{"a snapped axis is not inverted", R"("snapX": true, "InverseX": true)", {30, 0}, {1, 0}}),
+    [](const testing::TestParamInfo<DeflectionCase>& param) {
+      std::string name = param.param.name;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST(Joystick, TheKnobFollowsTheDeflectionWithinItsRangeAndReturnsOnRelease) {
+  StickStage stage(R"("handleRange": 0.5)");
+  const engine::RectTransform& knob = *stage.Find("Knob").GetComponent<engine::RectTransform>();
+  stage.Press(kCentre);
+  stage.DragTo(kCentre + glm::vec2(300, 400));
+  ExpectNear(knob.AnchoredPosition(), {30, 40}, "unit deflection x radius 100 x range 0.5");
+  stage.Release(kCentre);
+  ExpectNear(knob.AnchoredPosition(), {0, 0}, "back at the centre");
+}
+
+TEST(Joystick, TheFirstTouchInALevelClosesTheStartPopupAndLaterOnesDoNot) {
+  StickStage stage;
+  ASSERT_EQ(stage.OpenPopups(), 1) << "the start popup";
+  stage.Press(kCentre);
+  stage.Release(kCentre);
+  EXPECT_EQ(stage.OpenPopups(), 0);
+  EXPECT_EQ(stage.Count("StartGame"), 1);
+
+  // The same level's popup again: the stick has had its first touch.
+  game::EventManager::Invoke(game::PopupsEnum::OpenStartGame);
+  stage.Frame();
+  ASSERT_EQ(stage.OpenPopups(), 1);
+  stage.Press(kCentre);
+  stage.Release(kCentre);
+  EXPECT_EQ(stage.OpenPopups(), 1) << "a later touch leaves it open";
+
+  // A new level loads: its first touch closes its start popup.
+  game::EventManager::Invoke(game::MainEnumEvent::Restart);
+  stage.Frame();
+  ASSERT_EQ(stage.OpenPopups(), 2) << "the one left open and the new level's";
+  stage.Press(kCentre);
+  stage.Release(kCentre);
+  EXPECT_EQ(stage.OpenPopups(), 1) << "the new level's popup closed";
+}
+
+TEST(TorsionInputProvider, SteersByTheStickTimesSensitivityPerAxisAndClearsOnRelease) {
+  StickStage stage("", "[1, -1]");
+  stage.Press(kCentre);  // starts the level
+  EXPECT_TRUE(stage.Provider().IsPointerDown()) << "the touch that starts the level steers already";
+  stage.Release(kCentre);
+  ASSERT_EQ(stage.Count("StartGame"), 1);
+
+  stage.Press(kCentre);
+  EXPECT_TRUE(stage.Provider().IsPointerDown());
+  stage.DragTo(kCentre + glm::vec2(60, 80));
+  ExpectNear(stage.Provider().Value(), {1.2f, -1.6f}, "(0.6, 0.8) x sensitivity 2, y inverted");
+  stage.Release(kCentre + glm::vec2(60, 80));
+  EXPECT_FALSE(stage.Provider().IsPointerDown());
+  ExpectNear(stage.Provider().Value(), {0, 0}, "released");
+}
+
+TEST(TorsionInputProvider, OutsidePlayNothingIsSeen) {
+  StickStage stage;
+  stage.Press({700, 1200});  // off the stick: the start popup stays and the level waits
+  ASSERT_EQ(stage.Count("StartGame"), 0);
+  EXPECT_FALSE(stage.Provider().IsPointerDown());
+  ExpectNear(stage.Provider().Value(), {0, 0}, "idle");
+}
+
+}  // namespace
