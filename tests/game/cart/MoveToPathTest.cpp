@@ -85,6 +85,16 @@ TEST_F(RouteFollowing, NormalsAreTheDirectionsOfTheArrivingSegments) {
   EXPECT_EQ(route.TargetPos(), glm::vec3(5, 0, 10));
 }
 
+TEST_F(RouteFollowing, AnIndexPastTheRouteCompletesInsteadOfReadingPastIt) {
+  // A mover still on its way does not advance the index, so the index itself is checked.
+  mover.SetTargetPoint({50, 0, 50});
+  route.SetCurrentPathIndex(3);
+  route.StartMovement();
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(mover.Enabled());
+  EXPECT_EQ(At(), glm::vec3(2, 0, 3));
+}
+
 TEST_F(RouteFollowing, ADestroyedMoverEndsTheRouteWithoutBeingTouched) {
   route.StartMovement();
   Seconds(1);
