@@ -89,9 +89,6 @@ void Damageable::DeclareFields(engine::FieldList<Damageable>& fields) {
       .Add("_events", &Damageable::_events);
 }
 
-// A component destroyed without its disable hook (its object never active) must not stay listed.
-Damageable::~Damageable() { LeaveRegistries(); }
-
 void Damageable::SetMAXHp(int value) {
   const int old = _maxHp;
   _maxHp = value;
@@ -99,9 +96,10 @@ void Damageable::SetMAXHp(int value) {
 }
 
 void Damageable::SetHP(int value) {
-  if (value == _hp) return;
   int target = value > _maxHp || IsImmortal() ? _maxHp : value;
   target = std::max(target, 0);
+  // Compared after clamping, so a hit on the dead (or on an immortal bar) reports no change.
+  if (target == _hp) return;
   if (target < _hp) {
     _takeDamage.Invoke(_hp - target);
     OnTakeDamageGlobal.Invoke(*this);
@@ -199,7 +197,11 @@ void Damageable::OnEnable() {
 }
 
 void Damageable::OnDisable() {
-  LeaveRegistries();
+  RemoveFromLived();
+  if (_isAddedToAll) {
+    Erase(ListOf(AllByTeam(), _team), this);
+    _isAddedToAll = false;
+  }
   OnDestroy.Invoke(*this);
 }
 
@@ -214,14 +216,6 @@ void Damageable::RemoveFromLived() {
   if (!_isAddedToLived) return;
   Erase(ListOf(LivedByTeam(), _team), this);
   _isAddedToLived = false;
-}
-
-void Damageable::LeaveRegistries() {
-  RemoveFromLived();
-  if (_isAddedToAll) {
-    Erase(ListOf(AllByTeam(), _team), this);
-    _isAddedToAll = false;
-  }
 }
 
 }  // namespace game

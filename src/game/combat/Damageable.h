@@ -23,8 +23,9 @@ class DamagablesEffect;
 ///
 /// Every enabled Damageable is listed under its side, and while alive also in
 /// the alive registry, so that gunners and enemies find opponents without
-/// searching the scene. It leaves both when disabled or destroyed, so a listed
-/// one is always a live component. Main thread only.
+/// searching the scene. It leaves both when disabled, which destruction and the
+/// world's end always run first, so a listed one is always a live component.
+/// Main thread only.
 class Damageable : public engine::Component {
  public:
   using Team = DamageableTeam;
@@ -68,8 +69,6 @@ class Damageable : public engine::Component {
   static inline engine::Listeners<Damageable&> OnCreate;
   static inline engine::Listeners<Damageable&> OnDestroy;
   static inline engine::Listeners<Damageable&> OnTakeDamageGlobal;
-
-  ~Damageable() override;
 
   static void DeclareFields(engine::FieldList<Damageable>& fields);
 
@@ -130,7 +129,6 @@ class Damageable : public engine::Component {
  private:
   void AddToLived();
   void RemoveFromLived();
-  void LeaveRegistries();
   /// The death that a hit bringing HP to 0 causes.
   void Die();
 
