@@ -4,11 +4,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/FileSceneSource.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/combat/DamagablesEffect.h"
 #include "game/combat/Damageable.h"
 #include "game/core/config/ConfigFixture.h"
 #include "game/meta/TrackerStage.h"
@@ -17,6 +19,17 @@
 #include "support/TempDir.h"
 
 namespace gametest {
+
+// Notes the hits an effect is shown: their amounts and how many parameters came along.
+class CountingEffect : public game::DamagablesEffect {
+ public:
+  void TakeDamage(int count, game::DamageableTeam /*team*/, game::DamageParameters parameters) override {
+    hits.push_back(count);
+    parameterCounts.push_back(parameters.size());
+  }
+  std::vector<int> hits;
+  std::vector<std::size_t> parameterCounts;
+};
 
 // A world of its own over a fresh assets folder and save file, with tracking on,
 // so a kill can be counted.

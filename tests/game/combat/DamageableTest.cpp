@@ -9,7 +9,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "game/combat/DamageableStage.h"
-#include "game/combat/DamagablesEffect.h"
 #include "game/combat/RagdollDirectionDamagableEffect.h"
 #include "game/combat/RepulsionDamagableEffect.h"
 #include "game/combat/RepulsionParameter.h"
@@ -18,16 +17,10 @@ namespace {
 
 using game::Damageable;
 using game::DamageParameters;
+using gametest::CountingEffect;
 using gametest::DamageableStage;
 using Team = Damageable::Team;
 using Log = std::vector<std::string>;
-
-// Counts the hits an effect is shown.
-class CountingEffect : public game::DamagablesEffect {
- public:
-  void TakeDamage(int count, Team /*team*/, DamageParameters /*parameters*/) override { hits.push_back(count); }
-  std::vector<int> hits;
-};
 
 std::vector<Damageable*> Listed(const Damageable::List& list) { return {list.begin(), list.end()}; }
 
