@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/DamagableKiller.h"
+#include "game/combat/DamagableWithShield.h"
 #include "game/combat/DamageCollider.h"
 #include "game/combat/DamageableStage.h"
 #include "game/combat/RepulsionDamagableEffect.h"
+#include "game/levels/LevelManager.h"
 
 namespace {
 
@@ -94,6 +97,70 @@ TEST_F(DamageColliderTest, AKillerKillsEveryEntryStillThereExceptTheImmortal) {
   EXPECT_FALSE(entries[0]->IsAlive());
   EXPECT_TRUE(entries[1]->IsAlive());
   EXPECT_EQ(entries[1]->HP(), 5);
+}
+
+// A shielded boss of three hits whose shield lasts one second.
+struct DamagableWithShieldTest : DamageColliderTest {
+  engine::GameObject& bossObject = Spawn("Prefabs/Boss", R"({"name": "Boss", "components": [
+      {"class": "DamagableWithShield", "fields": {"_team": "Enemy", "_maxHp": 3, "_duration": 1.0,
+        "_shieldVisual": "shield"}}],
+    "children": [{"name": "Shield", "id": "shield"}]})");
+  game::DamagableWithShield& boss = *bossObject.GetComponent<game::DamagableWithShield>();
+  engine::GameObject& shield = bossObject.transform().Child(0).gameObject();
+
+  void Wait(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      stage.clock.Advance(0.1);
+      stage.world.Tick();
+    }
+  }
+};
+
+TEST_F(DamagableWithShieldTest, EachSpacedHitTakesOnePointAndHitsDuringTheShieldAreIgnored) {
+  EXPECT_FALSE(shield.ActiveSelf());
+  boss.DealDamage(100, Team::Player, {});
+  EXPECT_EQ(boss.HP(), 2);
+  EXPECT_TRUE(shield.ActiveSelf());
+  Wait(0.5);
+  boss.DealDamage(100, Team::Player, {});
+  EXPECT_EQ(boss.HP(), 2) << "shielded";
+  Wait(0.7);
+  EXPECT_FALSE(shield.ActiveSelf());
+  boss.DealDamage(1, Team::Enemy, {});  // its own side: no point lost, but the shield goes up
+  EXPECT_EQ(boss.HP(), 2);
+  EXPECT_TRUE(boss.IsShielded());
+  Wait(1.2);
+  boss.DealDamage(1, Team::Player, {});
+  Wait(1.2);
+  boss.DealDamage(1, Team::Player, {});
+  EXPECT_FALSE(boss.IsAlive());
+  EXPECT_FALSE(boss.IsShielded()) << "no shield on the dead";
+}
+
+TEST_F(DamagableWithShieldTest, ANewLevelOrADeactivationTakesTheShieldDown) {
+  struct Case {
+    const char* name;
+    std::function<void()> reset;
+  };
+  const Case cases[] = {
+      {"level loaded", [] { game::LevelManager::LevelLoaded.Invoke(); }},
+      {"deactivated", [this] {
+         bossObject.SetActive(false);
+         bossObject.SetActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boss.Revive();
+    boss.DealDamage(1, Team::Player, {});
+    ASSERT_TRUE(boss.IsShielded());
+    c.reset();
+    EXPECT_FALSE(boss.IsShielded());
+    EXPECT_FALSE(shield.ActiveSelf());
+    boss.DealDamage(1, Team::Player, {});
+    EXPECT_EQ(boss.HP(), 1) << "the next hit lands";
+    game::LevelManager::LevelLoaded.Invoke();
+  }
 }
 
 }  // namespace
