@@ -63,6 +63,8 @@ class UpgradeContainer {
   bool IsLoopedUpgrades = false;
 
  private:
+  // Read only through Holder(): when the holder is an engine object (a shop
+  // item), the handle beside it says whether it still lives.
   IUpgradeHolder* _holder;
   engine::Handle<const engine::Object> _holderObject;
   bool _holderIsObject;
