@@ -212,13 +212,8 @@ TEST_P(BadContent, IsRefusedNamingFilePointerAndReason) {
   const BadCase& c = GetParam();
   ContentFixture fixture;
   for (const auto& [path, json] : c.files) fixture.Write(path, json);
-  engine::FileSceneSource scenes(fixture.store);
   try {
-    if (c.load.rfind("scenes/", 0) == 0) {
-      scenes.Prepare(c.load.substr(7));
-    } else {
-      fixture.store.Load(c.load);
-    }
+    fixture.Load(c.load);
     FAIL() << "loaded without complaint";
   } catch (const engine::ContentError& e) {
     const engine::ContentProblem& problem = e.First();

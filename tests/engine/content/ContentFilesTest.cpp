@@ -82,13 +82,8 @@ TEST_P(UnreadableContent, IsRefusedNamingTheFile) {
   std::ofstream(outside / "Secret.json") << R"({"class": "Palette"})";
   std::ofstream(outside / "Scene.json") << R"({"objects": []})";
   c.arrange(fixture, outside.Path());
-  engine::FileSceneSource scenes(fixture.store);
   try {
-    if (c.load.rfind("scenes/", 0) == 0) {
-      scenes.Prepare(c.load.substr(7));
-    } else {
-      fixture.store.Load(c.load);
-    }
+    fixture.Load(c.load);
     FAIL() << "loaded without complaint";
   } catch (const engine::ContentError& e) {
     EXPECT_THAT(e.First().file, HasSubstr(c.file));

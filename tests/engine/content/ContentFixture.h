@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
 #include "support/TempDir.h"
 
@@ -19,6 +20,15 @@ struct ContentFixture {
     std::filesystem::path file = assets / (path + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << json;
+  }
+
+  // Loads what `name` names as the game would: "scenes/X" as the scene X, anything else as an asset.
+  void Load(const std::string& name) {
+    if (name.rfind("scenes/", 0) == 0) {
+      engine::FileSceneSource(store).Prepare(name.substr(7));
+    } else {
+      store.Load(name);
+    }
   }
 };
 
