@@ -40,6 +40,22 @@ struct CartStage : MoverStage {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
 
+  // The shipped cart and door templates with what they refer to.
+  void CopyShippedCartAndDoor() const {
+    for (const char* path : {"Prefabs/Cart.json", "Prefabs/Door.json", "materials", "Shop/CartHealth.json",
+                             "Currencies/Coins.json"}) {
+      CopyShipped(path);
+    }
+  }
+
+  // A copy of the template at `path`, placed at `at`.
+  engine::GameObject& Place(const std::string& path, glm::vec3 at) {
+    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load(path));
+    engine::GameObject& object = engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
+    object.transform().SetPosition(at);
+    return object;
+  }
+
   // The squad's centre, created on first use.
   engine::GameObject& Squad(glm::vec3 at) {
     if (!_squad) {

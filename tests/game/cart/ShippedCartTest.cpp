@@ -27,18 +27,7 @@ using testing::HasSubstr;
 
 // The shipped cart and door templates in a world of their own.
 struct ShippedCart : testing::Test, CartStage {
-  ShippedCart() {
-    for (const char* path : {"Prefabs/Cart.json", "Prefabs/Door.json", "materials", "Shop/CartHealth.json",
-                             "Currencies/Coins.json"}) {
-      CopyShipped(path);
-    }
-  }
-  engine::GameObject& Place(const std::string& path, glm::vec3 at) {
-    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load(path));
-    engine::GameObject& object = engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
-    object.transform().SetPosition(at);
-    return object;
-  }
+  ShippedCart() { CopyShippedCartAndDoor(); }
 };
 
 TEST_F(ShippedCart, BreaksADoorOfThreePointsAtItsThirdSeparateRamAndRollsThrough) {
