@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "game/combat/enemies/Enemy.h"
 #include "game/combat/enemies/EnemyStage.h"
 #include "game/combat/enemies/Ragdoll.h"
+#include "game/combat/pools/MonoPool.h"
 #include "game/combat/pools/ObjectPool.h"
 #include "game/levels/LevelManager.h"
 
@@ -179,6 +182,25 @@ TEST_F(Enemies, ATargetDestroyedUnderAFollowerAndAnAttackerIsNeverTouchedAgain) 
   Seconds(1);
   EXPECT_LT(second.HP(), 100);
   EXPECT_LT(enemy.transform().Position().x, 0.5f);
+}
+
+// The shipped pools fill with their enemies, each complete enough to be revived and killed.
+TEST(ShippedEnemies, EachPoolHandsOutAnEnemyThatLivesAndDies) {
+  engine::ManualClock clock;
+  engine::World world{clock};
+  for (const char* kind : {"CloseCombatEnemy", "GunnerEnemy"}) {
+    SCOPED_TRACE(kind);
+    const auto& prefab =
+        dynamic_cast<const engine::Template&>(engine::ResourceStore::Main().Load(std::string("Prefabs/Pools/") + kind + "Pool"));
+    engine::GameObject& holder = engine::Instantiate(prefab, world.ActiveScene());
+    game::ObjectPool& pool = *holder.GetComponent<game::MonoPool>()->Pool();
+    auto& enemy = static_cast<game::Enemy&>(pool.TakeItem());
+    ASSERT_NE(enemy.Damagable(), nullptr);
+    EXPECT_TRUE(enemy.Damagable()->IsAlive());
+    EXPECT_EQ(enemy.Damagable()->CurrentTeam(), game::DamageableTeam::Enemy);
+    enemy.Damagable()->Kill();
+    EXPECT_TRUE(enemy.gameObject().Find("Visual")->GetComponent<game::Ragdoll>()->IsRagdollActive());
+  }
 }
 
 }  // namespace
