@@ -27,6 +27,18 @@ bool NavigationWorld::BuildFrom(const Scene* scene, const std::string& what) {
   for (const NavMeshSource* source : _sources) {
     if (!scene || source->gameObject().GetScene() == scene) source->AddTo(geometry);
   }
+  return BakeOffered(geometry, what);
+}
+
+bool NavigationWorld::BuildFromTree(const GameObject& root) {
+  NavMeshGeometry geometry;
+  for (const NavMeshSource* source : root.GetComponentsInChildren<NavMeshSource>()) {
+    if (source->Enabled()) source->AddTo(geometry);
+  }
+  return BakeOffered(geometry, fmt::format("object '{}'", root.Name()));
+}
+
+bool NavigationWorld::BakeOffered(const NavMeshGeometry& geometry, const std::string& what) {
   if (geometry.Empty()) {
     Clear();
     spdlog::warn("navigation: {} has no enabled NavMeshSurface or NavMeshObstacle; no navigation mesh", what);

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class GameObject;
 class NavMesh;
 class NavMeshGeometry;
 class NavMeshSource;
@@ -38,6 +39,10 @@ class NavigationWorld final : public WorldService {
   bool Build();
   /// Builds from the enabled shape components of one scene.
   bool BuildFromScene(const Scene& scene);
+  /// Builds from the enabled shape components on `root` and below it alone,
+  /// woken yet or not, so a tree can build as it wakes and leave out a tree
+  /// that is on its way out.
+  bool BuildFromTree(const GameObject& root);
   /// Builds from geometry given directly.
   bool Build(const NavMeshGeometry& geometry);
   void Clear();
@@ -57,6 +62,8 @@ class NavigationWorld final : public WorldService {
   void Add(NavMeshSource& source);
   void Remove(NavMeshSource& source);
   bool BuildFrom(const Scene* scene, const std::string& what);
+  // Bakes, or clears and warns when no shape was offered.
+  bool BakeOffered(const NavMeshGeometry& geometry, const std::string& what);
   bool Bake(const NavMeshGeometry& geometry, const std::string& what);
 
   NavMeshBuildSettings _settings;

@@ -52,6 +52,26 @@ Image SoftDot() {
   return image;
 }
 
+// A white ring at the rim around a faint disc: circles marked on the ground by sprites.
+Image Ring() {
+  const int size = 128;
+  const float width = 0.1f;       // of the radius
+  const float fill = 0.18f;       // the inside's opacity
+  const float edge = 2.0f / size;  // antialiasing, one pixel each way
+  Image image(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+      float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float inside = std::clamp((1.0f - r) / edge, 0.0f, 1.0f);
+      float band = std::clamp((r - (1.0f - width)) / edge, 0.0f, 1.0f);
+      image.SetPixel(x, y, {1, 1, 1, inside * (fill + (1.0f - fill) * band)});
+    }
+  }
+  return image;
+}
+
 void CheckGl([[maybe_unused]] const char* where) {
 #ifndef NDEBUG
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
@@ -126,6 +146,7 @@ struct Renderer::BuiltIns {
   std::array<std::unique_ptr<Mesh>, 7> primitives;
   Material defaultMaterial{"Default"};
   Texture softDot{SoftDot(), "SoftDot"};
+  Texture ring{Ring(), "Ring"};
   Texture white{Image(1, 1, {1, 1, 1, 1}), "White"};
   render_detail::BuiltIns view;
   render_detail::DrawList list;
@@ -137,6 +158,7 @@ struct Renderer::BuiltIns {
     }
     view.defaultMaterial = &defaultMaterial;
     view.softDot = &softDot;
+    view.ring = &ring;
   }
 };
 

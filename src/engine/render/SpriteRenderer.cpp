@@ -11,7 +11,8 @@ SE_CLASS(SpriteRenderer, Component);
 void SpriteRenderer::DeclareFields(FieldList<SpriteRenderer>& fields) {
   fields.Add("color", &SpriteRenderer::_color)
       .Add("size", &SpriteRenderer::_size)
-      .Add("billboard", &SpriteRenderer::_billboard);
+      .Add("billboard", &SpriteRenderer::_billboard)
+      .Add("shape", &SpriteRenderer::_shape);
 }
 
 void SpriteRenderer::OnEnable() { world()->Service<RenderScene>().Add(*this); }

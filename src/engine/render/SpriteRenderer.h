@@ -4,11 +4,15 @@
 
 #include "engine/content/Color.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Enum.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+/// What an untextured sprite draws: its whole rectangle, or a thin ring inside it over a
+/// faint disc (a circle marked on the ground).
+SE_ENUM(SpriteShape, Rectangle, Ring)
 
 /// A textured or plain coloured rectangle in the world, unlit and
 /// alpha-blended: in this object's XY plane facing -Z, or turned to face the
@@ -27,6 +31,9 @@ class SpriteRenderer : public Component {
   void SetSize(glm::vec2 size) { _size = size; }
   bool Billboard() const { return _billboard; }
   void SetBillboard(bool billboard) { _billboard = billboard; }
+  /// Ignored while a texture is set.
+  SpriteShape Shape() const { return _shape; }
+  void SetShape(SpriteShape shape) { _shape = shape; }
 
  protected:
   void OnEnable() override;
@@ -37,6 +44,7 @@ class SpriteRenderer : public Component {
   Handle<Texture> _texture;
   glm::vec2 _size{1.0f, 1.0f};
   bool _billboard = false;
+  SpriteShape _shape = SpriteShape::Rectangle;
 };
 
 }  // namespace engine

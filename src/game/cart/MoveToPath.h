@@ -38,6 +38,7 @@ class MoveToPath final : public engine::Component {
   void SetCurrentPathIndex(int index) { _currentPathIndex = index; }
   bool IsCompleted() const { return _isCompleted; }
   bool IsTravelling() const { return static_cast<bool>(_movementRoutine); }
+  int RouteSize() const { return static_cast<int>(_targetPositions.size()); }
 
   /// Where the route starts, taken from the object's position on first use.
   glm::vec3 StartPos();
@@ -59,8 +60,6 @@ class MoveToPath final : public engine::Component {
  private:
   engine::Wait Step();
   void Complete();
-  int RouteSize() const { return static_cast<int>(_targetPositions.size()); }
-
   std::vector<glm::vec3> _targetPositions;
 
   int _currentPathIndex = 0;

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshRoot.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavTestLevels.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -135,6 +136,36 @@ TEST(NavigationWorld, BuildsFromAuthoredShapes) {
   const auto path = level.navigation.CalculatePath({-5, 0, 0}, {5, 0, 0});
   EXPECT_EQ(path.Status(), NavMeshPathStatus::Complete);
   EXPECT_GT(path.Length(), 11.0f);
+}
+
+// A level of 20 x 20 that builds its own mesh as it is copied in, with a wall
+// at x = `wallX` and a second wall whose obstacle is switched off.
+std::string SelfBuildingLevel(int wallX) {
+  return R"({"template": {"name": "Level",
+    "components": [{"class": "NavMeshRoot"}, {"class": "NavMeshSurface", "fields": {"shape": "Plane", "size": [20, 0, 20]}}],
+    "children": [{"name": "Wall", "position": [)" + std::to_string(wallX) + R"(, 1, 0],
+                  "components": [{"class": "NavMeshObstacle", "fields": {"size": [1, 2, 12]}}]},
+                 {"name": "Off", "position": [0, 1, 6],
+                  "components": [{"class": "NavMeshObstacle", "enabled": false, "fields": {"size": [20, 2, 1]}}]}]
+  }})";
+}
+
+TEST(NavigationWorld, ATreeBuildsItsOwnMeshAsItWakesLeavingOutALevelOnItsWayOut) {
+  contenttest::ContentFixture content;
+  content.Write("West", SelfBuildingLevel(-4));
+  content.Write("East", SelfBuildingLevel(4));
+  Level level;
+  auto& scene = level.world.ActiveScene();
+  GameObject& west = engine::Instantiate(static_cast<const engine::Template&>(content.store.Load("West")), scene);
+  ASSERT_NE(level.navigation.Mesh(), nullptr) << "ready as soon as the copy exists";
+  EXPECT_FALSE(level.Straight({-8, 0, 0}, {-1, 0, 0}));
+  EXPECT_TRUE(level.Straight({-8, 0, 8}, {8, 0, 8})) << "a switched-off obstacle stands in no way";
+
+  // The next level comes in while the last one waits for the end of the frame to go.
+  engine::Destroy(west);
+  engine::Instantiate(static_cast<const engine::Template&>(content.store.Load("East")), scene);
+  EXPECT_TRUE(level.Straight({-8, 0, 0}, {-1, 0, 0}));
+  EXPECT_FALSE(level.Straight({1, 0, 0}, {8, 0, 0}));
 }
 
 TEST(NavigationWorld, WithoutMeshSamplesAreEmptyAndPathsInvalid) {

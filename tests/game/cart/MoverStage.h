@@ -35,13 +35,16 @@ struct MoverStage : ConfigFixture {
 
   static void PlayLevel() { game::EventManager::Invoke(game::GameStatesEM::StartGame); }
 
-  // A copy of a template of one root object `json` (its "name", "position", "components"...).
-  engine::GameObject& Spawn(const std::string& json) {
+  // A template of one root object `json` (its "name", "position", "components"...).
+  const engine::Template& Prefab(const std::string& json) {
     const std::string path = "Prefabs/T" + std::to_string(++_spawned);
     std::filesystem::create_directories(assets / "Prefabs");
     std::ofstream(assets / (path + ".json")) << R"({"template": )" + json + "}";
-    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load(path));
-    return engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
+    return dynamic_cast<const engine::Template&>(Store().Load(path));
+  }
+  // A copy of Prefab(json).
+  engine::GameObject& Spawn(const std::string& json) {
+    return engine::Instantiate(Prefab(json), world.ActiveScene(), {.keepName = true});
   }
 
   float Step() const { return static_cast<float>(world.time().FixedDeltaTime()); }

@@ -134,8 +134,11 @@ TEST(StoreSavingTypeProcesses, AKillDuringFirstSavesLeavesEachKeyWhollyIndexedOr
     test::ChildProcess saver([&] {
       engine::KeyValueStore store(path);
       game::StoreSavingType saving(store);
+      // Only after a first save: on a loaded machine the child may not run at all before the
+      // kill, which would test nothing.
+      saving.Save("key.0", 0);
       opened.Send();
-      for (int i = 0;; ++i) saving.Save("key." + std::to_string(i), i);
+      for (int i = 1;; ++i) saving.Save("key." + std::to_string(i), i);
       return 0;
     });
     ASSERT_TRUE(opened.Receive());
@@ -145,7 +148,7 @@ TEST(StoreSavingTypeProcesses, AKillDuringFirstSavesLeavesEachKeyWhollyIndexedOr
 
     engine::KeyValueStore store(path);
     ExpectWholeIndex(store);
-    EXPECT_GT(store.GetInt("ss.keysCount"), 0) << "nothing was saved in " << delayMs << " ms";
+    EXPECT_GT(store.GetInt("ss.keysCount"), 0) << "the first save was lost, killed after " << delayMs << " ms";
   }
 }
 

@@ -134,7 +134,9 @@ void DrawList::AddSprites(const RenderScene& scene, const BuiltIns& builtIns) {
     }
     glm::vec3 centre(model[3]);
     if (!Visible(centre, 0.75f * LargestScale(model))) continue;
-    _transparentItems.push_back({quad, sprite->GetTexture(), true, true,
+    const Texture* texture = sprite->GetTexture();
+    if (!texture && sprite->Shape() == SpriteShape::Ring) texture = builtIns.ring;
+    _transparentItems.push_back({quad, texture, true, true,
                                  glm::dot(centre - _cameraPosition, _cameraForward),
                                  static_cast<std::uint32_t>(_transparentItems.size()),
                                  Stage({model, ToVec4(sprite->GetColor())}), 1});

@@ -46,6 +46,7 @@ struct BuiltIns {
   std::array<const Mesh*, 7> primitives{};  // by PrimitiveMesh
   const Material* defaultMaterial = nullptr;
   const Texture* softDot = nullptr;         // blob shadows and untextured particles
+  const Texture* ring = nullptr;            // untextured sprites of the ring shape
 };
 
 /// One frame's drawing, worked out on the CPU: instances grouped into batches

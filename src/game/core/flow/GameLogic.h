@@ -24,6 +24,8 @@ class GameLogic final : public ExtendedMono {
   static GameLogic* Instance() { return _instance.Get(); }
 
   GameStateHandler* States() const { return _states.Get(); }
+  /// A level is being played.
+  bool IsStarted() const;
   /// From a loss until the end of the frame of the next restart; the finish fight drops a
   /// win while it holds.
   bool IsLoseInProgress() const { return _isLoseInProgress; }
@@ -56,7 +58,6 @@ class GameLogic final : public ExtendedMono {
   void OnDestroy() override { _dispose.Dispose(); }
 
  private:
-  bool IsStarted() const;
   // Runs `open`, which asks the screen for a popup. One that cannot open (missing from
   // PopupsConfig) is logged, so the level goes on instead of stopping half prepared.
   static void AskScreen(const std::function<void()>& open);

@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentError.h"
+#include "game/core/config/ConfigFixture.h"
+
+namespace gametest {
+namespace {
+
+using testing::HasSubstr;
+
+// A shipped enemy template with one required reference taken out must be refused at load,
+// naming the class, the place of the object in the file, and the field.
+struct MissingCase {
+  const char* name;
+  const char* prefab;
+  const char* component;
+  const char* field;
+};
+
+class EnemyTemplateMissing : public testing::TestWithParam<MissingCase> {};
+
+nlohmann::json& ComponentOf(nlohmann::json& object, const std::string& className, std::string& pointer) {
+  auto& components = object["components"];
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]["class"] == className) {
+      pointer += "/components/" + std::to_string(i);
+      return components[i];
+    }
+  }
+  auto& children = object["children"];
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    std::string deeper = pointer + "/children/" + std::to_string(i);
+    nlohmann::json& found = ComponentOf(children[i], className, deeper);
+    if (!found.is_null()) {
+      pointer = deeper;
+      return found;
+    }
+  }
+  static nlohmann::json none;
+  return none;
+}
+
+TEST_P(EnemyTemplateMissing, FailsAtLoadNamingClassObjectAndField) {
+  const MissingCase& c = GetParam();
+  ConfigFixture content;
+  nlohmann::json prefab = nlohmann::json::parse(
+      std::ifstream(std::filesystem::path(SE_ASSETS_DIR) / (std::string(c.prefab) + ".json")));
+  std::string pointer = "/template";
+  nlohmann::json& component = ComponentOf(prefab["template"], c.component, pointer);
+  ASSERT_FALSE(component.is_null()) << c.component;
+  component["fields"].erase(c.field);
+  // What the templates refer to, beside the broken copy.
+  for (const char* folder : {"Animations", "materials"}) {
+    std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / folder, content.assets / folder,
+                          std::filesystem::copy_options::recursive);
+  }
+  std::filesystem::create_directories(content.assets / "Prefabs");
+  std::ofstream(content.assets / "Prefabs/Broken.json") << prefab.dump();
+  try {
+    ConfigFixture::Store().Load("Prefabs/Broken");
+    FAIL() << "loaded without complaint";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.First().pointer, pointer + "/fields");
+    EXPECT_THAT(e.First().reason,
+                HasSubstr("required field '" + std::string(c.field) + "' of " + c.component + " is not set"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyTemplateMissing,
+    testing::Values(MissingCase{"MeleeDeathEnemy", "Prefabs/Enemies/CloseCombatEnemy", "EnemyDeathAnimation", "_enemy"},
+                    MissingCase{"MeleeHip", "Prefabs/Enemies/CloseCombatEnemy", "EnemyDeathAnimation", "_rootVisualHip"},
+                    MissingCase{"MeleeDeathMaterial", "Prefabs/Enemies/CloseCombatEnemy", "EnemyDeathAnimation",
+                                "_deathMaterial"},
+                    MissingCase{"MeleeAnimator", "Prefabs/Enemies/CloseCombatEnemy", "EnemyAnimator", "_animator"},
+                    MissingCase{"GunnerRagdollCentre", "Prefabs/Enemies/GunnerEnemy", "Ragdoll", "_centerBody"},
+                    MissingCase{"GunnerAnimatorEnemy", "Prefabs/Enemies/GunnerEnemy", "EnemyAnimator", "_enemy"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace gametest
