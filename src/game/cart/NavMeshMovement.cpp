@@ -11,17 +11,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/cart/Steering.h"
-#include "game/core/flow/GameLogic.h"
-#include "game/core/flow/GameStateHandler.h"
+#include "game/core/flow/LevelPlayed.h"
 
 namespace game {
-
-namespace {
-bool IsLevelPlayed() {
-  const GameLogic* logic = GameLogic::Instance();
-  return logic && logic->States() && logic->States()->IsStarted();
-}
-}  // namespace
 
 SE_CLASS(NavMeshMovement, MovementBase);
 

@@ -3,8 +3,7 @@
 #include "engine/content/ClassRegistry.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
-#include "game/core/flow/GameLogic.h"
-#include "game/core/flow/GameStateHandler.h"
+#include "game/core/flow/LevelPlayed.h"
 
 namespace game {
 
@@ -17,8 +16,7 @@ void GameStartedChecker::DeclareFields(engine::FieldList<GameStartedChecker>& fi
 void GameStartedChecker::OnEnable() {
   AddTo(EventManager::Add(GameStatesEM::StartGame, this, &GameStartedChecker::FireStarted), _dispose);
   AddTo(EventManager::Add(GameStatesEM::EndGame, this, &GameStartedChecker::FireEnded), _dispose);
-  const GameLogic* logic = GameLogic::Instance();
-  if (logic && logic->States() && logic->States()->IsStarted()) FireStarted();
+  if (IsLevelPlayed()) FireStarted();
 }
 
 }  // namespace game
