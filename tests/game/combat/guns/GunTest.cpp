@@ -112,6 +112,13 @@ TEST_F(GunTest, ABulletLivesItsDistanceOverItsSpeed) {
   stage.Frames(2);
   EXPECT_FALSE(Flying(&bullet)) << "back in its pool after 0.5 s";
   EXPECT_EQ(pool.PooledObjects().size(), 2u);
+
+  // Without a speed it would hang in the air for ever, out of its pool.
+  game::BulletData still = gun.Data()->BulletsPerShot[0];
+  still.ShotSpeed = 0;
+  ASSERT_TRUE(gun.TryShot(still));
+  stage.Frames(1);
+  EXPECT_FALSE(Flying(fired.back()));
 }
 
 // A target 3 ahead of the muzzle, the bullet fired at it: who is hurt, whether the bullet
