@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include <fmt/format.h>
@@ -23,19 +21,7 @@
 #include "game/core/flow/GameStateHandler.h"
 #include "game/persistence/StoreSavingType.h"
 #include "support/TempDir.h"
-
-// Every allocation of the program is counted, so a benchmark can report how many a frame makes.
-namespace {
-unsigned long long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCount.h"
 
 namespace {
 
@@ -104,10 +90,10 @@ void BM_GunfightFrame30Gunners60Enemies(benchmark::State& state) {
       world.Tick();
     };
     for (int i = 0; i < 300; ++i) frame();  // the fire settles into its rhythm
-    const unsigned long long before = gAllocations;
+    const unsigned long long before = bench::AllocationCount();
     for ([[maybe_unused]] auto _ : state) frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
   }
   engine::ResourceStore::Main().Reset(engine::ResourceStore::DefaultRoot());
 }
