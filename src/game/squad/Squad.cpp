@@ -30,11 +30,12 @@ void Squad::DeclareFields(engine::FieldList<Squad>& fields) {
 
 void Squad::Awake() {
   _movement = gameObject().GetComponent<SquadMovement>();
-  _countsContainer = _countsUpgrades->GetContainer<SquadCount>();
+  // Content cannot leave it empty; a squad made from code without it starts with nobody.
+  if (ShopItem* item = _countsUpgrades.Get()) _countsContainer = item->GetContainer<SquadCount>();
 }
 
 void Squad::OnEnable() {
-  AddTo(_countsContainer->Upgraded.Add(this, &Squad::OnCountUpgraded), _upgradeSubscription);
+  if (_countsContainer) AddTo(_countsContainer->Upgraded.Add(this, &Squad::OnCountUpgraded), _upgradeSubscription);
 }
 
 void Squad::Start() {
@@ -43,7 +44,7 @@ void Squad::Start() {
 }
 
 int Squad::CurrentCount() const {
-  const SquadCount* count = _countsContainer->CurrentUpgrade();
+  const SquadCount* count = _countsContainer ? _countsContainer->CurrentUpgrade() : nullptr;
   return count ? count->Count : 0;
 }
 

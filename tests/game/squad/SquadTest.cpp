@@ -78,7 +78,8 @@ TEST_P(SquadPurchase, BeforePlayAddsTheDifferenceAndNeverRemoves) {
 INSTANTIATE_TEST_SUITE_P(Table, SquadPurchase,
                          testing::Values(PurchaseCase{"ThreeToFive", {3, 5}, 1, 2},
                                          PurchaseCase{"ToAnEqualCount", {3, 3}, 1, 0},
-                                         PurchaseCase{"ToASmallerCount", {3, 2}, 1, 0}),
+                                         PurchaseCase{"ToASmallerCount", {3, 2}, 1, 0},
+                                         PurchaseCase{"BackToTheFirstLevel", {3, 5}, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SquadTest, APurchaseDuringPlayWaitsForTheNextLevel) {
