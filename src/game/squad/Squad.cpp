@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/core/flow/LevelPlay.h"
 #include "game/economy/ShopItem.h"
 #include "game/squad/MergeConfig.h"
 #include "game/squad/SquadJoiner.h"
 #include "game/squad/SquadMovement.h"
 #include "game/squad/SquadPositions.h"
-#include "game/squad/TorsionInputProvider.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ int Squad::CurrentCount() const {
 
 void Squad::OnCountUpgraded(SquadCount* const& upgrade) {
   // A purchase during play counts from the next level on.
-  if (TorsionInputProvider::IsActive() || !upgrade || !_countsContainer->Holder()) return;
+  if (IsLevelPlayed() || !upgrade || !_countsContainer->Holder()) return;
   // The holder stores the new level before it announces it; the first level has no previous
   // one to add to.
   const int previousIndex = _countsContainer->CurrentUpgradeIndex() - 1;

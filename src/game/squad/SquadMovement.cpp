@@ -6,6 +6,7 @@
 #include "engine/content/ClassRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/flow/LevelPlay.h"
 #include "game/squad/IMovementModify.h"
 #include "game/squad/Squad.h"
 #include "game/squad/TorsionInputProvider.h"
@@ -40,7 +41,7 @@ void SquadMovement::Update() {
   const TorsionInputProvider* input = _inputProvider.Get();
   engine::Rigidbody* body = _rb.Get();
   // Outside play, or with nobody to lead, the body keeps the velocity it had.
-  if (!TorsionInputProvider::IsActive() || !squad || squad->Joiners().empty() || !input || !body) return;
+  if (!IsLevelPlayed() || !squad || squad->Joiners().empty() || !input || !body) return;
   const glm::vec2 value = input->Value();
   glm::vec3 velocity = glm::vec3(IsAllowedXAxis ? value.x : 0.0f, 0.0f, IsAllowedZAxis ? value.y : 0.0f) * MovementSpeed;
   const glm::vec3 position = body->Position();
