@@ -17,6 +17,7 @@
 #include "game/squad/SquadJoiner.h"
 #include "game/squad/SquadMovement.h"
 #include "game/squad/SquadPositions.h"
+#include "game/squad/TorsionInputProvider.h"
 
 namespace game {
 
