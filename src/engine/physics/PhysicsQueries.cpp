@@ -68,6 +68,33 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   std::optional<RaycastHit> _nearest;
 };
 
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCollector(QueryFilter filter, glm::vec3 origin, glm::vec3 direction, float length, std::vector<RaycastHit>& all)
+      : _filter(filter), _origin(origin), _direction(direction), _length(length), _all(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return _filter.MayHit(*proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* collider = ColliderOf(*result.m_hitCollisionObject, child);
+    if (!_filter.Accepts(collider)) return m_closestHitFraction;
+    btVector3 normal = normalInWorldSpace
+                           ? result.m_hitNormalLocal
+                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    float distance = result.m_hitFraction * _length;
+    _all.push_back({_origin + _direction * distance, glm::normalize(ToGlm(normal)), distance, collider});
+    return m_closestHitFraction;  // stays 1: every touch along the sweep counts
+  }
+
+ private:
+  QueryFilter _filter;
+  glm::vec3 _origin;
+  glm::vec3 _direction;
+  float _length;
+  std::vector<RaycastHit>& _all;
+};
+
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
  public:
   OverlapCollector(QueryFilter filter, const btCollisionObject& probe, std::vector<Collider*>& found)
@@ -90,6 +117,12 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
   std::vector<Collider*>& _found;
 };
 
+void SortNearestFirst(std::vector<RaycastHit>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->InstanceId() < b.collider->InstanceId();
+  });
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -101,10 +134,24 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
                                                  std::uint32_t layerMask, QueryTriggers triggers) const {
   std::vector<RaycastHit> hits;
   Cast(origin, direction, maxDistance, layerMask, triggers, &hits);
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.collider->InstanceId() < b.collider->InstanceId();
-  });
+  SortNearestFirst(hits);
   return hits;
+}
+
+void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                 std::vector<RaycastHit>& hits, std::uint32_t layerMask,
+                                 QueryTriggers triggers) const {
+  hits.clear();
+  float length = std::min(maxDistance, kMaxRayLength);
+  float directionLength = glm::length(direction);
+  if (!(length > 0.0f) || !(directionLength > 0.0f) || !(radius > 0.0f)) return;
+  glm::vec3 unit = direction / directionLength;
+  btSphereShape ball(radius);
+  btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+  btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * length));
+  SweepCollector collector({layerMask, triggers}, origin, unit, length, hits);
+  Simulation().convexSweepTest(&ball, from, to, collector);
+  SortNearestFirst(hits);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Cast(glm::vec3 origin, glm::vec3 direction, float maxDistance,

@@ -52,6 +52,15 @@ class PhysicsWorld final : public WorldService {
                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                      std::uint32_t layerMask = kAllLayers,
                                      QueryTriggers triggers = QueryTriggers::Ignore) const;
+  /// Every collider that a ball of `radius` touches while moving from `origin`
+  /// along `direction` for `maxDistance`, nearest first, into `hits` (emptied
+  /// first; its room is reused, so repeated sweeps allocate nothing once it is
+  /// big enough). `point` is the ball's centre at the first touch. Colliders the
+  /// ball already overlaps at `origin` may be left out: contacts report those.
+  /// A zero `direction` or `radius` touches nothing.
+  void SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                     std::vector<RaycastHit>& hits, std::uint32_t layerMask = kAllLayers,
+                     QueryTriggers triggers = QueryTriggers::Ignore) const;
   /// The colliders overlapping a box, ordered by instance id.
   std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents,
                                     glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),

@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "game/cart/ScreenBound.h"
-#include "game/core/flow/GameLogic.h"
+#include "game/core/flow/LevelPlay.h"
 
 namespace game {
 
@@ -17,8 +17,7 @@ void SpotPlayer::DeclareFields(engine::FieldList<SpotPlayer>& fields) {
 }
 
 void SpotPlayer::Update() {
-  const GameLogic* logic = GameLogic::Instance();
-  if (_isSpoted || !logic || !logic->IsStarted()) return;
+  if (_isSpoted || !IsLevelPlayed()) return;
   if (!ScreenBound::IsContainTopDown(transform().Position())) return;
   _isSpoted = true;
   OnSpotStarted.Invoke();

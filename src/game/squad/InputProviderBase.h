@@ -3,8 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/config/ConfigHandler.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/flow/GameLogic.h"
-#include "game/core/flow/GameStateHandler.h"
+#include "game/core/flow/LevelPlay.h"
 
 namespace game {
 
@@ -18,11 +17,7 @@ class InputProviderBase : public engine::Component {
   bool IsPointerDown() const { return _isPointerDown; }
   static const GameConfig& Config() { return ConfigHandler::Game(); }
   /// A level is being played.
-  static bool IsActive() {
-    const GameLogic* logic = GameLogic::Instance();
-    const GameStateHandler* states = logic ? logic->States() : nullptr;
-    return states && states->IsStarted();
-  }
+  static bool IsActive() { return IsLevelPlayed(); }
 
  protected:
   virtual void OnPonterDown() = 0;

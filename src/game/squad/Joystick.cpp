@@ -88,6 +88,8 @@ void Joystick::OnPointerUp(const engine::PointerEventData& /*event*/) {
   PlaceHandle();
 }
 
+void Joystick::OnDisable() { OnPointerUp({}); }
+
 void Joystick::PlaceHandle() {
   handle->SetAnchoredPosition(_input * background->LocalRect().Size() * 0.5f * handleRange);
 }

@@ -60,6 +60,8 @@ class Joystick final : public engine::Component,
 
  protected:
   void Start() override;
+  /// A stick hidden under a finger lets go: it would otherwise keep steering.
+  void OnDisable() override;
   void OnDestroy() override { _disposal.Dispose(); }
 
  private:

@@ -115,6 +115,32 @@ TEST(Raycast, SeesCodeMovesAfterAStepOrASync) {
   EXPECT_EQ(row.physics.Raycast({0, 0, 0}, {1, 0, 0})->collider->gameObject().Name(), "near");
 }
 
+TEST(SphereCast, TouchesEverythingAlongTheSweepNearestFirst) {
+  Row row;
+  std::vector<engine::RaycastHit> hits;
+  // Off the row's centre line by 0.6: a ray would miss the unit boxes, a ball of 0.2 grazes them.
+  row.physics.SphereCastAll({0, 0.6f, 0}, 0.2f, {1, 0, 0}, 100, hits, engine::kAllLayers, QueryTriggers::Collide);
+  std::vector<std::string> names;
+  for (const auto& hit : hits) names.push_back(hit.collider->gameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"trigger", "near", "layered", "far"}));
+  ASSERT_FALSE(hits.empty());
+  // The ball meets the top edge of the trigger's face (x 2.5, y 0.5) with its centre at
+  // x = 2.5 - sqrt(0.2² - 0.1²).
+  EXPECT_NEAR(hits[0].distance, 2.327f, 0.03f);
+  EXPECT_NEAR(hits[0].point.x, 2.327f, 0.03f) << "the ball's centre at the touch";
+
+  row.physics.SphereCastAll({0, 0.6f, 0}, 0.2f, {1, 0, 0}, 5, hits);
+  ASSERT_EQ(hits.size(), 1u) << "the buffer is emptied first; triggers only when asked; stops at the length";
+  EXPECT_EQ(hits[0].collider->gameObject().Name(), "near");
+
+  row.physics.SphereCastAll({0, 0.8f, 0}, 0.2f, {1, 0, 0}, 100, hits);
+  EXPECT_TRUE(hits.empty()) << "passes above the boxes";
+  row.physics.SphereCastAll({0, 0, 0}, 0.0f, {1, 0, 0}, 100, hits);
+  EXPECT_TRUE(hits.empty()) << "no ball";
+  row.physics.SphereCastAll({0, 0, 0}, 0.2f, {0, 0, 0}, 100, hits);
+  EXPECT_TRUE(hits.empty()) << "no direction";
+}
+
 TEST(Overlap, BoxFindsWhatItTouches) {
   Row row;
   EXPECT_EQ(Names(row.physics.OverlapBox({6, 0, 0}, {1.2f, 0.5f, 0.5f})),

@@ -128,10 +128,17 @@ TEST_F(GameOnScreen, TheStickShowsOverTheStartPopupAndItsFirstDragStartsAndSteer
   Run(2);
   EXPECT_EQ(stick->Direction(), glm::vec2(0.0f)) << "released";
 
-  // The end popups' buttons sit where the stick is: it steps aside until the next level.
+  // The end popups' buttons sit where the stick is: it steps aside until the next level,
+  // letting go of a finger still on it.
+  finger.Press(Next(), centre);
+  finger.Move(Next() + 1, centre + glm::vec2(80, 0));
+  Run(3);
+  ASSERT_GT(stick->Direction().x, 0.5f);
   game::EventManager::Invoke(game::MainEnumEvent::Win);
   Run(1);
   EXPECT_FALSE(stick->gameObject().ActiveInHierarchy()) << "hidden at the win";
+  EXPECT_EQ(stick->Direction(), glm::vec2(0.0f)) << "hidden under the finger, it lets go";
+  finger.Release(Next(), centre);
   game::EventManager::Invoke(game::MainEnumEvent::Restart);
   Run(1);
   EXPECT_TRUE(stick->gameObject().ActiveInHierarchy()) << "back for the next start popup";

@@ -23,12 +23,17 @@ ObjectPool* GlobalPool::TakePool(const engine::Scene& scene) {
   return found->Pool();
 }
 
-ObjectPool& GlobalPool::TakeMatchingPool(const engine::Template* prefab, PrefabTest isOfType) {
+ObjectPool* GlobalPool::FindMatchingPool(const engine::Template* prefab, PrefabTest isOfType) {
   for (GlobalPool* global : _globalPools) {
     ObjectPool* pool = global->Pool();
     if (!pool || !pool->PrefabBehavior()) continue;
-    if ((!prefab || pool->Prefab() == prefab) && isOfType(*pool->PrefabBehavior())) return *pool;
+    if ((!prefab || pool->Prefab() == prefab) && isOfType(*pool->PrefabBehavior())) return pool;
   }
+  return nullptr;
+}
+
+ObjectPool& GlobalPool::TakeMatchingPool(const engine::Template* prefab, PrefabTest isOfType) {
+  if (ObjectPool* pool = FindMatchingPool(prefab, isOfType)) return *pool;
   throw std::runtime_error("pool not found");
 }
 

@@ -28,6 +28,12 @@ class GlobalPool final : public engine::Component {
   static ObjectPool& TakePool(const engine::Template& prefab) {
     return TakeMatchingPool(&prefab, &IsOf<T>);
   }
+  /// As TakePool, but null when no pool matches: for callers that refuse quietly
+  /// (a gun firing every step) rather than fail.
+  template <class T>
+  static ObjectPool* FindPool(const engine::Template& prefab) {
+    return FindMatchingPool(&prefab, &IsOf<T>);
+  }
   /// The pool of the first registered GlobalPool whose template carries a T.
   /// Throws std::runtime_error "pool not found" when none is.
   template <class T>
@@ -56,6 +62,7 @@ class GlobalPool final : public engine::Component {
     return dynamic_cast<const T*>(&prefab) != nullptr;
   }
   // `prefab` null matches any template that passes `isOfType`.
+  static ObjectPool* FindMatchingPool(const engine::Template* prefab, PrefabTest isOfType);
   static ObjectPool& TakeMatchingPool(const engine::Template* prefab, PrefabTest isOfType);
 
   void Init();

@@ -1,13 +1,12 @@
 #include "game/core/flow/LevelPlay.h"
 
 #include "game/core/flow/GameLogic.h"
-#include "game/core/flow/GameStateHandler.h"
 
 namespace game {
 
 bool IsLevelPlayed() {
   const GameLogic* logic = GameLogic::Instance();
-  return logic && logic->States() && logic->States()->IsStarted();
+  return logic && logic->IsStarted();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/core/config/ConfigHandler.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/flow/GameLogic.h"
+#include "game/core/flow/LevelPlay.h"
 
 namespace game {
 namespace {
@@ -29,8 +29,7 @@ void SwipeInputReader::DeclareFields(engine::FieldList<SwipeInputReader>& fields
 
 void SwipeInputReader::Update() {
   TouchInputReader::Update();
-  const GameLogic* logic = GameLogic::Instance();
-  if (!logic || !logic->IsStarted()) return;
+  if (!IsLevelPlayed()) return;
   const engine::Input& input = world()->Service<engine::Input>();
   if (input.GetMouseButton(0)) {
     const glm::vec2 pointer = input.PointerPosition();

@@ -3,7 +3,7 @@
 #include "engine/content/ClassRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "game/core/flow/GameLogic.h"
+#include "game/core/flow/LevelPlay.h"
 
 namespace game {
 
@@ -15,8 +15,7 @@ void TouchInputReader::DeclareFields(engine::FieldList<TouchInputReader>& fields
 }
 
 void TouchInputReader::Update() {
-  const GameLogic* logic = GameLogic::Instance();
-  if (!logic || !logic->IsStarted()) return;
+  if (!IsLevelPlayed()) return;
   const engine::Input& input = world()->Service<engine::Input>();
   if (!input.GetMouseButtonDown(0)) return;
   const double now = world()->time().UnscaledTime();
