@@ -74,13 +74,15 @@ struct CharacterStage : WiringStage {
   game::Squad& Squad() { return Get<game::Squad>("Squad"); }
   game::Character& Member(std::size_t index) { return *Squad().Joiners().at(index)->gameObject().GetComponent<game::Character>(); }
 
-  // A free gunner standing at `at`.
-  game::Character& Free(glm::vec3 at) {
-    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load("Prefabs/Gunner"));
+  // A copy of the template at `path`, standing at `at`.
+  engine::GameObject& Spawn(const std::string& path, glm::vec3 at) {
+    const auto& prefab = dynamic_cast<const engine::Template&>(Store().Load(path));
     engine::GameObject& copy = engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
     copy.transform().SetPosition(at);
-    return *copy.GetComponent<game::Character>();
+    return copy;
   }
+  // A free gunner standing at `at`.
+  game::Character& Free(glm::vec3 at) { return *Spawn("Prefabs/Gunner", at).GetComponent<game::Character>(); }
 
   static void PlayLevel() { game::EventManager::Invoke(game::GameStatesEM::StartGame); }
 

@@ -13,6 +13,7 @@
 #include "game/combat/guns/Gun.h"
 #include "game/economy/CurrencyCollector.h"
 #include "game/squad/SquadPositions.h"
+#include "game/squad/characters/CharacterAnimator.h"
 #include "game/squad/characters/CharacterStage.h"
 
 namespace gametest {
@@ -141,6 +142,37 @@ TEST(CharacterAnimation, EveryLivingMemberRunsWhileTheStickIsHeldAndCheersOnAWin
     EXPECT_EQ(animator.CurrentState().name, "Finish");
     EXPECT_FALSE(animator.GetBool("IsMove")) << "no longer updated after the win";
   }
+}
+
+TEST(CharacterMovement, OnlyAMemberCanBeHeldStillAndTheEndOfAHitReactionLetsItWalkOn) {
+  CharacterStage stage(1);
+  game::Character& free = stage.Free({10, 0, 10});
+  game::Character& member = stage.Member(0);
+  stage.Frame();
+
+  EXPECT_FALSE(free.TryBlockMovement());
+  EXPECT_TRUE(member.TryBlockMovement());
+  EXPECT_FALSE(member.Movement()->Enabled());
+  member.gameObject().Find("Visual")->GetComponent<game::CharacterAnimator>()->OnAnimationEvent("A_EndTakingDamage");
+  EXPECT_TRUE(member.Movement()->Enabled());
+}
+
+TEST(PlayerCollisionEnteredTest, AnswersTheTouchOfASquadMemberOnly) {
+  CharacterStage stage(1);
+  stage.Write("Prefabs/Pad", R"({"template": {"name": "Pad", "components": [
+      {"class": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
+      {"class": "SphereCollider", "fields": {"isTrigger": true, "radius": 1}},
+      {"class": "WiringProbe", "id": "probe"},
+      {"class": "PlayerCollisionEntered", "fields": {"PlayerEntered": [{"target": "probe", "method": "Ping"}]}}]}})");
+  stage.Spawn("Prefabs/Pad", {10, 0, 10});
+  CharacterStage::PlayLevel();
+  stage.Free({10, 0, 10});
+  stage.Frames(3);
+  EXPECT_TRUE(WiringProbe::Take().empty()) << "a free character";
+
+  stage.Member(0).transform().SetPosition({10, 0, 10});
+  stage.Frames(3);
+  EXPECT_EQ(WiringProbe::Take(), std::vector<std::string>{"Pad.Ping"});
 }
 
 }  // namespace
