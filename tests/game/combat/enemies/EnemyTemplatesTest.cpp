@@ -8,6 +8,7 @@
 
 #include "engine/content/ContentError.h"
 #include "game/core/config/ConfigFixture.h"
+#include "game/core/config/TemplateEdit.h"
 
 namespace gametest {
 namespace {
@@ -24,27 +25,6 @@ struct MissingCase {
 };
 
 class EnemyTemplateMissing : public testing::TestWithParam<MissingCase> {};
-
-nlohmann::json& ComponentOf(nlohmann::json& object, const std::string& className, std::string& pointer) {
-  auto& components = object["components"];
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    if (components[i]["class"] == className) {
-      pointer += "/components/" + std::to_string(i);
-      return components[i];
-    }
-  }
-  auto& children = object["children"];
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    std::string deeper = pointer + "/children/" + std::to_string(i);
-    nlohmann::json& found = ComponentOf(children[i], className, deeper);
-    if (!found.is_null()) {
-      pointer = deeper;
-      return found;
-    }
-  }
-  static nlohmann::json none;
-  return none;
-}
 
 TEST_P(EnemyTemplateMissing, FailsAtLoadNamingClassObjectAndField) {
   const MissingCase& c = GetParam();
