@@ -68,8 +68,9 @@ void Character::OnDisable() {
 
 void Character::Start() {
   if (game::Damageable* damageable = Damageable1()) _defaultMaxHp = damageable->MAXHp();
-  ApplyHealthUpgrade(_healthUpgradeContainer->CurrentUpgrade());
-  ApplyDamageUpgrade(_damageUpgradeContainer->CurrentUpgrade());
+  // A ladder of the wrong kind failed Awake (and said so): the character goes without bonuses.
+  if (_healthUpgradeContainer) ApplyHealthUpgrade(_healthUpgradeContainer->CurrentUpgrade());
+  if (_damageUpgradeContainer) ApplyDamageUpgrade(_damageUpgradeContainer->CurrentUpgrade());
   // Members the squad made are in it already and keep walking and fighting.
   if (!IsInSquad()) {
     Switch(Movement(), false);

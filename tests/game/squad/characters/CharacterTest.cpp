@@ -60,6 +60,18 @@ TEST(CharacterUpgrades, EveryCharacterWearsTheBonusesBoughtSoFarRecomputedFromIt
   }
 }
 
+TEST(CharacterUpgrades, AHealthLadderOfTheWrongKindLeavesTheCharacterWithoutBonusesInsteadOfCrashing) {
+  CharacterStage stage(0, 1, 1);
+  std::string wrong = CharacterStage::kGunner;
+  const std::string health = R"("HealthUpgrade": "Shop/Health")";
+  wrong.replace(wrong.find(health), health.size(), R"("HealthUpgrade": "Shop/Damage")");
+  stage.Write("Prefabs/WrongLadder", R"({"template": )" + wrong + "}");
+  game::Character& character = *stage.Spawn("Prefabs/WrongLadder", {5, 0, 5}).GetComponent<game::Character>();
+  stage.Frames(2);
+  EXPECT_EQ(character.Damageable1()->MAXHp(), 100);
+  EXPECT_EQ(character.Gun1()->AdditionDamage(), 0);
+}
+
 TEST(FreeCharacter, StandsAndCollectsNothingUntilAMemberTouchesItThenWalksToTheLastSlot) {
   CharacterStage stage(3);
   CharacterStage::PlayLevel();
