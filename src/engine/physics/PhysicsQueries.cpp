@@ -31,6 +31,15 @@ struct QueryFilter {
   }
 };
 
+// The hit at `fraction` of a ray or sweep of `length` from `origin`, its normal in world space.
+RaycastHit HitAlong(glm::vec3 origin, glm::vec3 direction, float length, btScalar fraction,
+                    const btCollisionObject& object, const btVector3& normal, bool normalInWorldSpace,
+                    Collider* collider) {
+  const btVector3 worldNormal = normalInWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+  const float distance = fraction * length;
+  return {origin + direction * distance, glm::normalize(ToGlm(worldNormal)), distance, collider};
+}
+
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(QueryFilter filter, glm::vec3 origin, glm::vec3 direction, float length, std::vector<RaycastHit>* all)
@@ -42,11 +51,8 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = ColliderOf(*result.m_collisionObject, child);
     if (!_filter.Accepts(collider)) return m_closestHitFraction;
-    btVector3 normal = normalInWorldSpace
-                           ? result.m_hitNormalLocal
-                           : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    float distance = result.m_hitFraction * _length;
-    RaycastHit hit{_origin + _direction * distance, glm::normalize(ToGlm(normal)), distance, collider};
+    RaycastHit hit = HitAlong(_origin, _direction, _length, result.m_hitFraction, *result.m_collisionObject,
+                              result.m_hitNormalLocal, normalInWorldSpace, collider);
     if (_all) {
       _all->push_back(hit);
       return m_closestHitFraction;  // stays 1: every hit along the ray counts
@@ -79,11 +85,8 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = ColliderOf(*result.m_hitCollisionObject, child);
     if (!_filter.Accepts(collider)) return m_closestHitFraction;
-    btVector3 normal = normalInWorldSpace
-                           ? result.m_hitNormalLocal
-                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    float distance = result.m_hitFraction * _length;
-    _all.push_back({_origin + _direction * distance, glm::normalize(ToGlm(normal)), distance, collider});
+    _all.push_back(HitAlong(_origin, _direction, _length, result.m_hitFraction, *result.m_hitCollisionObject,
+                            result.m_hitNormalLocal, normalInWorldSpace, collider));
     return m_closestHitFraction;  // stays 1: every touch along the sweep counts
   }
 

@@ -36,40 +36,40 @@ constexpr long long kSweepEvery = 120;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-// A white disc fading to nothing at its rim: blob shadows and default particles.
-Image SoftDot() {
-  const int size = 64;
+// A white square image of `size` whose alpha is `alphaAt` of the distance from its centre,
+// 1 at the middle of each edge.
+template <class AlphaAt>
+Image RadialImage(int size, AlphaAt alphaAt) {
   Image image(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
       float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-      float r = std::sqrt(dx * dx + dy * dy);
-      float alpha = std::clamp(1.0f - r, 0.0f, 1.0f);
-      image.SetPixel(x, y, {1, 1, 1, alpha * alpha * (3.0f - 2.0f * alpha)});
+      image.SetPixel(x, y, {1, 1, 1, alphaAt(std::sqrt(dx * dx + dy * dy))});
     }
   }
   return image;
 }
 
+// A white disc fading to nothing at its rim: blob shadows and default particles.
+Image SoftDot() {
+  return RadialImage(64, [](float r) {
+    float alpha = std::clamp(1.0f - r, 0.0f, 1.0f);
+    return alpha * alpha * (3.0f - 2.0f * alpha);
+  });
+}
+
 // A white ring at the rim around a faint disc: circles marked on the ground by sprites.
 Image Ring() {
   const int size = 128;
-  const float width = 0.1f;       // of the radius
-  const float fill = 0.18f;       // the inside's opacity
+  const float width = 0.1f;        // of the radius
+  const float fill = 0.18f;        // the inside's opacity
   const float edge = 2.0f / size;  // antialiasing, one pixel each way
-  Image image(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
-      float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-      float r = std::sqrt(dx * dx + dy * dy);
-      float inside = std::clamp((1.0f - r) / edge, 0.0f, 1.0f);
-      float band = std::clamp((r - (1.0f - width)) / edge, 0.0f, 1.0f);
-      image.SetPixel(x, y, {1, 1, 1, inside * (fill + (1.0f - fill) * band)});
-    }
-  }
-  return image;
+  return RadialImage(size, [=](float r) {
+    float inside = std::clamp((1.0f - r) / edge, 0.0f, 1.0f);
+    float band = std::clamp((r - (1.0f - width)) / edge, 0.0f, 1.0f);
+    return inside * (fill + (1.0f - fill) * band);
+  });
 }
 
 void CheckGl([[maybe_unused]] const char* where) {
