@@ -21,7 +21,7 @@ class FollowSquadCamera final : public engine::Component {
   void LateUpdate() override;
 
  private:
-  glm::vec3 _offset{0.0f, 19.0f, -10.0f};
+  glm::vec3 _offset{0.0f, 18.0f, -20.0f};
   /// Seconds to close most of the gap (about 63 %); 0 or less sticks to the squad.
   float _followTime = 0.3f;
 
