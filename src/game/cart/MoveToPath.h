@@ -39,6 +39,10 @@ class MoveToPath final : public engine::Component {
   bool IsCompleted() const { return _isCompleted; }
   bool IsTravelling() const { return static_cast<bool>(_movementRoutine); }
   int RouteSize() const { return static_cast<int>(_targetPositions.size()); }
+  /// The route's offsets, as authored.
+  const std::vector<glm::vec3>& Route() const { return _targetPositions; }
+  /// Replaces the route; meant for before the first use, as the index is kept.
+  void SetRoute(const std::vector<glm::vec3>& offsets) { _targetPositions = offsets; }
 
   /// Where the route starts, taken from the object's position on first use.
   glm::vec3 StartPos();

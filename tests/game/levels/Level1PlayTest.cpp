@@ -1,0 +1,278 @@
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/content/FileSceneSource.h"
+#include "engine/content/ResourceStore.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cart/Cart.h"
+#include "game/cart/Door.h"
+#include "game/cart/LevelCart.h"
+#include "game/cart/MoveToPath.h"
+#include "game/combat/Damageable.h"
+#include "game/combat/enemies/Enemy.h"
+#include "game/combat/enemies/EnemySpot.h"
+#include "game/core/events/EventDisposal.h"
+#include "game/core/events/EventEnums.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/flow/GameLogic.h"
+#include "game/core/flow/Player.h"
+#include "game/levels/LevelManager.h"
+#include "game/meta/tracking/VariableTracker.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/persistence/StoreSavingType.h"
+#include "game/squad/Joystick.h"
+#include "game/squad/Squad.h"
+#include "game/squad/SquadJoiner.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+// Level1's place in the level sequence: after the tutorial and two stand-ins.
+constexpr int kLevel1Position = 3;
+// The shipped stick's ring: a finger this far from the centre pushes it all the way.
+constexpr float kStickRadius = 120;
+
+// The shipped game scene on Level1, headless (nothing is drawn), on a save of its own, with a
+// scripted finger on the drag stick, in fixed frames of 1/60 s.
+class Level1Play : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::OpenPlatformStore(dir / "save.db");
+    game::StoreSavingType::ResetCachedCountForTests();
+    game::LevelManager::ResetStaticStateForTests();
+    game::VariableTracker::ResetForTests();
+    game::SaveSystem::Save("LevelIndex", kLevel1Position);
+    game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
+    game::AddTo(game::EventManager::Add(game::MainEnumEvent::Fail, [this] { ++fails; }), subscriptions);
+    game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, [this] { ++wins; }), subscriptions);
+    world.Service<engine::Screen>().SetSize(kWidth, kHeight);
+    world.Service<engine::Input>().SetSource(&finger);
+    world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
+    world.LoadScene("Game");
+    Run(30);  // the start popup is up
+    ASSERT_NE(game::Joystick::Instance(), nullptr);
+    ASSERT_NE(Squad(), nullptr) << "the level brings its squad";
+    ASSERT_NE(Cart(), nullptr) << "and its cart";
+  }
+  void TearDown() override {
+    game::LevelManager::ResetStaticStateForTests();
+    game::VariableTracker::ResetForTests();
+  }
+
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      clock.Advance(1.0 / 60.0);
+      world.Tick();
+    }
+  }
+  long long Next() const { return world.time().FrameCount() + 1; }
+  glm::vec2 StickCentre() const {
+    return game::Joystick::Instance()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+  }
+  // The first touch starts the level, as a player's does.
+  void PressAndStart() {
+    finger.Press(Next(), StickCentre());
+    finger.Move(Next() + 1, StickCentre() + glm::vec2(0, 1));
+    Run(30);  // the start popup closes
+    ASSERT_TRUE(game::GameLogic::Instance()->IsStarted()) << "the first press starts the level";
+  }
+  // The finger drags the stick so the squad heads for `goal` on the ground, slowing down near it.
+  void SteerTowards(glm::vec3 goal) {
+    const glm::vec3 at = game::Player::Instance()->transform().Position();
+    glm::vec2 way{goal.x - at.x, goal.z - at.z};
+    const float length = glm::length(way);
+    way = length > 0.05f ? way / length * std::min(1.0f, length / 1.5f) : glm::vec2(0.0f);
+    finger.Move(Next(), StickCentre() + way * kStickRadius);
+  }
+
+  game::Squad* Squad() const {
+    const game::Player* player = game::Player::Instance();
+    return player ? player->AttachedSquad() : nullptr;
+  }
+  game::Cart* Cart() {
+    const auto* spot = world.ActiveScene().FindObjectOfType<game::LevelCart>();
+    return spot ? spot->Cart() : nullptr;
+  }
+  glm::vec3 CartPosition() { return Cart()->transform().Position(); }
+  template <class T>
+  std::vector<T*> All() {
+    return world.ActiveScene().template FindObjectsOfType<T>();
+  }
+  std::vector<game::SquadJoiner*> FreeCharacters() {
+    std::vector<game::SquadJoiner*> free;
+    for (game::SquadJoiner* joiner : All<game::SquadJoiner>()) {
+      if (!joiner->AttachedSquad() && joiner->Enabled()) free.push_back(joiner);
+    }
+    return free;
+  }
+
+  test::TempDir dir;
+  engine::ManualClock clock;
+  engine::World world{clock};
+  engine::ScriptedInputSource finger;
+  game::EventDisposal subscriptions;
+  int fails = 0;
+  int wins = 0;
+};
+
+// A steady player: keeps the squad a little ahead of the cart on its route, and steps aside to
+// a free character the cart is passing.
+// Needs members that walk their slots, shoot and leave the squad on death: on until the
+// characters land, the placeholder members stand where they were made.
+TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
+  int completed = 0;
+  Cart()->Events.CompletedPath.AddListener([&] { ++completed; });
+  int merges = 0;
+  Squad()->Merged.Add([&] { ++merges; });
+  const std::size_t freeAtStart = FreeCharacters().size();
+  ASSERT_EQ(freeAtStart, 6u) << "six free characters stand along the way";
+  const std::vector<game::EnemySpot*> spots = All<game::EnemySpot>();
+  ASSERT_EQ(spots.size(), 6u);
+  for (const game::EnemySpot* spot : spots) ASSERT_NE(spot->Enemy(), nullptr) << "every spot got its enemy from a pool";
+  const std::vector<game::Door*> doors = All<game::Door>();
+  ASSERT_EQ(doors.size(), 2u);
+
+  PressAndStart();
+  game::MoveToPath& route = *Cart()->MoveToPath();
+  for (int frame = 0; frame < 60 * 120 && completed == 0 && fails == 0; ++frame) {
+    glm::vec3 goal = CartPosition() + route.TargetPosNormal() * 2.5f;
+    for (const game::SquadJoiner* free : FreeCharacters()) {
+      if (glm::distance(free->transform().Position(), CartPosition()) < 6.5f) {
+        goal = free->transform().Position();
+        break;
+      }
+    }
+    SteerTowards(goal);
+    Run(1);
+  }
+
+  EXPECT_EQ(fails, 0);
+  EXPECT_EQ(completed, 1) << "the cart reached the end of its route";
+  EXPECT_TRUE(FreeCharacters().empty()) << "every free character was recruited";
+  EXPECT_GE(merges, 1) << "the squad merged at the gate";
+  for (const game::Door* door : doors) EXPECT_FALSE(door->Damageable->IsAlive()) << "both doors were broken";
+  for (const game::EnemySpot* spot : spots) {
+    EXPECT_TRUE(spot->IsAwake()) << spot->gameObject().Name() << " saw the squad coming";
+    const game::Enemy* enemy = spot->Enemy();
+    EXPECT_TRUE(!enemy || !enemy->Damagable()->IsAlive() || !enemy->gameObject().ActiveInHierarchy())
+        << spot->gameObject().Name() << "'s enemy was killed";
+  }
+  EXPECT_FALSE(Squad()->Joiners().empty());
+}
+
+// Needs members that walk their slots, shoot and leave the squad on death: on until the
+// characters land, the placeholder members stand where they were made.
+TEST_F(Level1Play, DISABLED_TheCartStopsWhileTheSquadWalksAwayAndRollsOnWhenItComesBack) {
+  PressAndStart();
+  for (int i = 0; i < 60; ++i) {
+    SteerTowards(CartPosition() + glm::vec3(0, 0, 2));
+    Run(1);
+  }
+  ASSERT_TRUE(Cart()->MoveToPath()->IsTravelling()) << "rolling with the squad beside it";
+  const glm::vec3 back = game::Player::Instance()->transform().Position() - glm::vec3(0, 0, 12);
+  for (int i = 0; i < 150; ++i) {
+    SteerTowards(back);
+    Run(1);
+  }
+  const glm::vec3 stoppedAt = CartPosition();
+  Run(30);
+  EXPECT_FALSE(Cart()->MoveToPath()->IsTravelling()) << "left behind, the cart waits";
+  EXPECT_LT(glm::distance(CartPosition(), stoppedAt), 1e-4f);
+  for (int i = 0; i < 240; ++i) {
+    SteerTowards(CartPosition() + glm::vec3(0, 0, 2));
+    Run(1);
+  }
+  EXPECT_TRUE(Cart()->MoveToPath()->IsTravelling()) << "and rolls on once the squad is back";
+  EXPECT_GT(CartPosition().z, stoppedAt.z + 0.5f);
+}
+
+TEST_F(Level1Play, TheLevelIsLostWhenTheCartDies) {
+  PressAndStart();
+  Cart()->Damageable()->Kill();
+  Run(2);
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(wins, 0);
+}
+
+// Needs members that walk their slots, shoot and leave the squad on death: on until the
+// characters land, the placeholder members stand where they were made.
+TEST_F(Level1Play, DISABLED_TheLevelIsLostWhenTheLastMemberDies) {
+  PressAndStart();
+  const std::vector<engine::Handle<game::SquadJoiner>> members = Squad()->Joiners();
+  ASSERT_GE(members.size(), 2u);
+  for (std::size_t i = 0; i + 1 < members.size(); ++i) members[i]->gameObject().GetComponent<game::Damageable>()->Kill();
+  Run(2);
+  EXPECT_EQ(fails, 0) << "one member is still standing";
+  members.back()->gameObject().GetComponent<game::Damageable>()->Kill();
+  Run(2);
+  EXPECT_EQ(fails, 1);
+}
+
+// Drawn offscreen at a phone's size from the game scene's camera; the picture is kept as
+// levels/Level1Play.png under the build's test folder for a person to look at.
+class Level1OnScreen : public Level1Play {
+ protected:
+  void SetUp() override {
+    try {
+      context = std::make_unique<engine::OffscreenContext>(kWidth, kHeight);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
+    }
+    world.Service<engine::Renderer>().Attach(*context);
+    Level1Play::SetUp();
+  }
+  void TearDown() override {
+    if (context) world.Service<engine::Renderer>().Detach();
+    Level1Play::TearDown();
+  }
+  std::unique_ptr<engine::OffscreenContext> context;
+};
+
+TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
+  PressAndStart();
+  for (int i = 0; i < 150; ++i) {
+    SteerTowards(CartPosition() + glm::vec3(0, 0, 2.5f));
+    Run(1);
+  }
+  const engine::Image image = context->ReadPixels();
+  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+    const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
+    std::filesystem::create_directories(folder);
+    image.WritePng(folder / "Level1Play.png");
+  }
+  const engine::Camera* camera = engine::Camera::Main(world);
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 squad = game::Player::Instance()->transform().Position();
+  const glm::vec3 seen = camera->WorldToScreenPoint(squad);
+  EXPECT_GT(seen.x, kWidth * 0.25f) << "the camera keeps the squad in view";
+  EXPECT_LT(seen.x, kWidth * 0.75f);
+  EXPECT_GT(seen.y, kHeight * 0.45f) << "above the stick";
+  EXPECT_LT(seen.y, kHeight * 0.65f) << "with the route ahead above it";
+  const glm::vec3 cart = camera->WorldToScreenPoint(CartPosition() + glm::vec3(0, 0.8f, 0));
+  const engine::Color body = image.Pixel(static_cast<int>(cart.x), kHeight - 1 - static_cast<int>(cart.y));
+  EXPECT_GT(body.b, body.g + 0.15f) << "the cart's purple, apart from the sandy road";
+}
+
+}  // namespace
