@@ -139,9 +139,7 @@ class Level1Play : public testing::Test {
 
 // A steady player: keeps the squad a little ahead of the cart on its route, and steps aside to
 // a free character the cart is passing.
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
+TEST_F(Level1Play, ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
   int completed = 0;
   Cart()->Events.CompletedPath.AddListener([&] { ++completed; });
   int merges = 0;
@@ -182,9 +180,7 @@ TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndO
   EXPECT_FALSE(Squad()->Joiners().empty());
 }
 
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_TheCartStopsWhileTheSquadWalksAwayAndRollsOnWhenItComesBack) {
+TEST_F(Level1Play, TheCartStopsWhileTheSquadWalksAwayAndRollsOnWhenItComesBack) {
   PressAndStart();
   for (int i = 0; i < 60; ++i) {
     SteerTowards(CartPosition() + glm::vec3(0, 0, 2));
@@ -216,9 +212,7 @@ TEST_F(Level1Play, TheLevelIsLostWhenTheCartDies) {
   EXPECT_EQ(wins, 0);
 }
 
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_TheLevelIsLostWhenTheLastMemberDies) {
+TEST_F(Level1Play, TheLevelIsLostWhenTheLastMemberDies) {
   PressAndStart();
   const std::vector<engine::Handle<game::SquadJoiner>> members = Squad()->Joiners();
   ASSERT_GE(members.size(), 2u);
