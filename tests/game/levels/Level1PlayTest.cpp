@@ -37,6 +37,7 @@
 #include "game/core/flow/GameLogic.h"
 #include "game/core/flow/Player.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LevelStage.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/StoreSavingType.h"
@@ -76,11 +77,6 @@ class Level1Play : public testing::Test {
     ASSERT_NE(Squad(), nullptr) << "the level brings its squad";
     ASSERT_NE(Cart(), nullptr) << "and its cart";
   }
-  void TearDown() override {
-    game::LevelManager::ResetStaticStateForTests();
-    game::VariableTracker::ResetForTests();
-  }
-
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       clock.Advance(1.0 / 60.0);
@@ -129,6 +125,7 @@ class Level1Play : public testing::Test {
   }
 
   test::TempDir dir;
+  gametest::RunReset reset;
   engine::ManualClock clock;
   engine::World world{clock};
   engine::ScriptedInputSource finger;
@@ -239,7 +236,6 @@ class Level1OnScreen : public Level1Play {
   }
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();
-    Level1Play::TearDown();
   }
   std::unique_ptr<engine::OffscreenContext> context;
 };
