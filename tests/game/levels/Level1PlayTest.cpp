@@ -102,6 +102,19 @@ class Level1Play : public testing::Test {
     way = length > 0.05f ? way / length * std::min(1.0f, length / 1.5f) : glm::vec2(0.0f);
     finger.Move(Next(), StickCentre() + way * kStickRadius);
   }
+  // A steady player's frame: the squad a little ahead of the cart on its route, or stepping
+  // aside to a free character the cart is passing.
+  void SteadyFrame() {
+    glm::vec3 goal = CartPosition() + Cart()->MoveToPath()->TargetPosNormal() * 2.5f;
+    for (const game::SquadJoiner* free : FreeCharacters()) {
+      if (glm::distance(free->transform().Position(), CartPosition()) < 6.5f) {
+        goal = free->transform().Position();
+        break;
+      }
+    }
+    SteerTowards(goal);
+    Run(1);
+  }
 
   game::Squad* Squad() const {
     const game::Player* player = game::Player::Instance();
@@ -134,8 +147,6 @@ class Level1Play : public testing::Test {
   int wins = 0;
 };
 
-// A steady player: keeps the squad a little ahead of the cart on its route, and steps aside to
-// a free character the cart is passing.
 TEST_F(Level1Play, ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
   int completed = 0;
   Cart()->Events.CompletedPath.AddListener([&] { ++completed; });
@@ -150,18 +161,7 @@ TEST_F(Level1Play, ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute
   ASSERT_EQ(doors.size(), 2u);
 
   PressAndStart();
-  game::MoveToPath& route = *Cart()->MoveToPath();
-  for (int frame = 0; frame < 60 * 120 && completed == 0 && fails == 0; ++frame) {
-    glm::vec3 goal = CartPosition() + route.TargetPosNormal() * 2.5f;
-    for (const game::SquadJoiner* free : FreeCharacters()) {
-      if (glm::distance(free->transform().Position(), CartPosition()) < 6.5f) {
-        goal = free->transform().Position();
-        break;
-      }
-    }
-    SteerTowards(goal);
-    Run(1);
-  }
+  for (int frame = 0; frame < 60 * 120 && completed == 0 && fails == 0; ++frame) SteadyFrame();
 
   EXPECT_EQ(fails, 0);
   EXPECT_EQ(completed, 1) << "the cart reached the end of its route";
@@ -242,10 +242,14 @@ class Level1OnScreen : public Level1Play {
 
 TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   PressAndStart();
-  for (int i = 0; i < 150; ++i) {
-    SteerTowards(CartPosition() + glm::vec3(0, 0, 2.5f));
-    Run(1);
-  }
+  // Into the first fight: the squad has met its first enemy and the bullets fly.
+  const std::vector<game::EnemySpot*> spots = All<game::EnemySpot>();
+  const auto anyAwake = [&] {
+    return std::any_of(spots.begin(), spots.end(), [](const game::EnemySpot* spot) { return spot->IsAwake(); });
+  };
+  for (int frame = 0; frame < 60 * 30 && !anyAwake(); ++frame) SteadyFrame();
+  ASSERT_TRUE(anyAwake());
+  for (int frame = 0; frame < 20; ++frame) SteadyFrame();
   const engine::Image image = context->ReadPixels();
   if (const char* tmp = std::getenv("SE_TEST_TMP")) {
     const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
@@ -260,9 +264,18 @@ TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   EXPECT_LT(seen.x, kWidth * 0.75f);
   EXPECT_GT(seen.y, kHeight * 0.45f) << "above the stick";
   EXPECT_LT(seen.y, kHeight * 0.65f) << "with the route ahead above it";
-  const glm::vec3 cart = camera->WorldToScreenPoint(CartPosition() + glm::vec3(0, 0.8f, 0));
-  const engine::Color body = image.Pixel(static_cast<int>(cart.x), kHeight - 1 - static_cast<int>(cart.y));
-  EXPECT_GT(body.b, body.g + 0.15f) << "the cart's purple, apart from the sandy road";
+  const auto pixelAt = [&](glm::vec3 point) {
+    const glm::vec3 at = camera->WorldToScreenPoint(point);
+    return image.Pixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+  };
+  const engine::Color cart = pixelAt(CartPosition() + glm::vec3(0, 0.8f, 0));
+  EXPECT_GT(cart.b, cart.g + 0.15f) << "the cart's purple, apart from the sandy road";
+  const engine::Color member = pixelAt(Squad()->Joiners().front()->transform().Position() + glm::vec3(0, 0.95f, 0));
+  EXPECT_GT(member.b, member.r + 0.3f) << "a member's blue";
+  const auto awake = std::find_if(spots.begin(), spots.end(), [](const game::EnemySpot* spot) { return spot->IsAwake(); });
+  const engine::Color enemy = pixelAt((*awake)->Enemy()->transform().Position() + glm::vec3(0, 1.0f, 0));
+  EXPECT_GT(enemy.r, enemy.g + 0.3f) << "the woken enemy's red";
+  EXPECT_GT(enemy.r, enemy.b + 0.3f);
 }
 
 }  // namespace
