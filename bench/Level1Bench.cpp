@@ -10,6 +10,7 @@
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/core/Random.h"
 #include "engine/content/Template.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -105,6 +106,7 @@ struct Level1InPlay {
     game::StoreSavingType::ResetCachedCountForTests();
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
+    engine::GameRandom().Seed(7);
     game::SaveSystem::Save("LevelIndex", kLevel1Position);
     game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
     world.Service<engine::Screen>().SetSize(720, 1280);

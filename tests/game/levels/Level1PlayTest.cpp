@@ -12,6 +12,7 @@
 
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/KeyValueStore.h"
@@ -64,6 +65,8 @@ class Level1Play : public testing::Test {
     game::StoreSavingType::ResetCachedCountForTests();
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
+    // The bullets' spread draws from it: every run of the level plays alike.
+    engine::GameRandom().Seed(7);
     game::SaveSystem::Save("LevelIndex", kLevel1Position);
     game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
     game::AddTo(game::EventManager::Add(game::MainEnumEvent::Fail, [this] { ++fails; }), subscriptions);
