@@ -10,6 +10,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/content/Template.h"
 #include "game/combat/enemies/EnemySpot.h"
+#include "game/combat/finish/EnemyWave.h"
+#include "game/combat/finish/FinishStarter.h"
 #include "game/economy/CollectableCurrency.h"
 #include "game/levels/LevelsConfig.h"
 #include "game/levels/ShippedLevel.h"
@@ -115,10 +117,23 @@ TEST_P(ShippedLevels, TheMarkersStandWhereTheirPiecesGo) {
     check(*marker, [](glm::vec3, float off) { EXPECT_LT(off, kHalfCorridor); });
   }
   check(Marker("SquadStart"), [](glm::vec3, float off) { EXPECT_LT(off, kHalfCorridor); });
-  std::vector<GameObject*> finishMarkers = Group("FinishArea");
+  // The cart's end and the waves (or, in a level wired by hand, their spots), whose enemies
+  // rise from under the arena's floor.
+  std::vector<const GameObject*> finishMarkers;
+  const auto collect = [&](const GameObject& object, auto&& self) -> void {
+    for (const auto& child : object.Children()) {
+      finishMarkers.push_back(child.get());
+      self(*child, self);
+    }
+  };
+  collect(Marker("FinishArea"), collect);
   ASSERT_GE(finishMarkers.size(), 2u) << "the cart's end and at least one wave";
   for (const GameObject* marker : finishMarkers) {
-    check(*marker, [&](glm::vec3 at, float) { EXPECT_LT(glm::distance(at, finish), 12.0f) << "in the finish arena"; });
+    SCOPED_TRACE(marker->Name());
+    glm::vec3 at = marker->transform().Position();
+    at.y = 0;
+    EXPECT_LT(OffMesh(at), 0.05f) << "over ground the squad can walk";
+    EXPECT_LT(glm::distance(at, finish), 15.0f) << "in the finish arena, about 28 m across";
   }
   EXPECT_LT(glm::distance(Marker("CartEnd").transform().Position(), route.back()), 0.01f);
 }
@@ -193,6 +208,22 @@ TEST(ShippedLevelList, TwoTutorialsEaseInAndEightMainLevelsGrowHarder) {
   EXPECT_GE(second.Enemies(), 2);
   EXPECT_LE(second.Enemies(), 5);
   EXPECT_GT(second.length, first.length);
+
+  for (const std::string& path : main) {
+    SCOPED_TRACE(path);
+    gametest::ShippedLevel level;
+    const GameObject& root = level.Load(path);
+    const auto* finish = root.GetComponentInChildren<game::FinishStarter>();
+    if (path == "Levels/Level1") continue;  // the first main level's finish is wired by hand
+    ASSERT_NE(finish, nullptr);
+    bool melee = false, gunners = false;
+    for (const auto& wave : finish->Waves) {
+      ASSERT_NE(wave.Get(), nullptr);
+      ASSERT_NE(wave->Prefab.Get(), nullptr);
+      (wave->Prefab->Path().find("Gunner") != std::string::npos ? gunners : melee) = true;
+    }
+    EXPECT_TRUE(melee && gunners) << "the finish mixes both kinds of enemy";
+  }
 
   Demands previous = second;
   for (const std::string& path : main) {
