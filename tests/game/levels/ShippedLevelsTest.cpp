@@ -1,12 +1,26 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/content/FileSceneSource.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/ResourceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/content/Template.h"
 #include "game/combat/enemies/EnemySpot.h"
@@ -151,6 +165,62 @@ TEST_P(ShippedLevels, CoinsComeAlongTheWayOnceTheLevelStarts) {
     EXPECT_LT(OffMesh(at), 0.05f) << coin->gameObject().Parent()->Name();
     EXPECT_LT(Project(route, at).distance, kHalfCorridor) << coin->gameObject().Parent()->Name();
   }
+}
+
+// Each level seen from straight above without its fog, the sun of the game scene on it; written
+// as levels/Overview<name>.png under the build's test folder for a designer to look at.
+TEST_P(ShippedLevels, FromAboveTheRoadRunsBetweenItsHedgesOverTheGrass) {
+  std::unique_ptr<engine::OffscreenContext> context;
+  try {
+    context = std::make_unique<engine::OffscreenContext>(512, 768);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
+  }
+  auto& renderer = world.Service<engine::Renderer>();
+  renderer.Attach(*context);
+  for (const auto& root : engine::FileSceneSource(engine::ResourceStore::Main()).ReadObjects("Game")) {
+    if (root->Name() == "Sun") engine::Instantiate(*root, world.ActiveScene(), {.keepName = true});
+  }
+  Load();
+  world.Service<engine::RenderSettings>().SetFogEnabled(false);
+  const std::vector<glm::vec3> route = Route();
+  ASSERT_FALSE(route.empty());
+  glm::vec3 low = route.front(), high = route.front();
+  for (const glm::vec3& p : route) low = glm::min(low, p), high = glm::max(high, p);
+  high.z += 20;  // the finish arena
+  const glm::vec3 middle = (low + high) * 0.5f;
+  const float reach = std::max((high.x - low.x) * 768 / 512, high.z - low.z) * 0.5f + 16;
+  GameObject& eye = world.ActiveScene().CreateObject("Overview");
+  eye.transform().SetPosition({middle.x, reach / std::tan(glm::radians(25.0f)), middle.z});
+  eye.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.SetFieldOfView(50);
+  camera.SetFarClip(1000);
+  clock.Advance(1.0 / 60);
+  world.Tick();
+  const engine::Image image = context->ReadPixels();
+  renderer.Detach();
+  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+    const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
+    std::filesystem::create_directories(folder);
+    const std::string path = GetParam().path;
+    image.WritePng(folder / ("Overview" + path.substr(path.find('/') + 1) + ".png"));
+  }
+  auto pixel = [&](glm::vec3 at) {
+    const glm::vec3 p = camera.WorldToScreenPoint(at);
+    return image.Pixel(static_cast<int>(p.x), image.Height() - 1 - static_cast<int>(p.y));
+  };
+  // Past the cart on the first stretch, on the road beside the coins and on the grass between
+  // the hedge and the scenery kept clear of it.
+  const glm::vec3 ahead = glm::normalize(route[1] - route[0]);
+  const glm::vec3 onRoad = route[0] + ahead * 7.0f;
+  const glm::vec3 across = glm::cross(ahead, glm::vec3(0, 1, 0));
+  const engine::Color road = pixel(onRoad + across * 1.8f);
+  const engine::Color grass = pixel(onRoad + across * (kHalfCorridor + 1.8f));
+  EXPECT_GT(road.r, road.b + 0.1f) << "sandy";
+  EXPECT_GT(grass.g, grass.r) << "green";
+  EXPECT_GT(grass.g, grass.b);
+  EXPECT_GT(road.r + road.g + road.b, grass.r + grass.g + grass.b + 0.3f) << "the road stands out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevels, testing::ValuesIn(kLevels),
