@@ -26,7 +26,6 @@
 #include "game/economy/Currency.h"
 #include "game/economy/CurrencyReward.h"
 #include "game/levels/LevelManager.h"
-#include "game/levels/StandInLevelOutcome.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/StoreSavingType.h"
@@ -72,8 +71,7 @@ struct Seen {
   bool startPopupOnTopAtEnd = false;
 };
 
-// The player taps the start popup's background at frame 20, the level's stand-in reports a win
-// at frame 40, five coins arrive after it, and the player presses the win popup's NEXT button
+// The player taps the start popup's background at frame 20, the level is won at frame 40, five coins arrive after it, and the player presses the win popup's NEXT button
 // half a second after it opens.
 TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
   constexpr int kCoinsAfterWin = 7;
@@ -105,7 +103,7 @@ TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
       // Below the hint, clear of the popup's buttons: the dimmed background.
       Tap(finger, frame, {static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2});
     }
-    if (frame == 40) world.ActiveScene().FindObjectOfType<game::StandInLevelOutcome>()->Win();
+    if (frame == 40) EventManager::Invoke(game::MainEnumEvent::Win);
     if (frame == 45) coins.SetCount(coins.Count() + kCoinsAfterWin);
     if (seen.winPopupAsked > 0 && frame == seen.winPopupAsked + 30) {
       ASSERT_NE(TopPopup<game::WinPopup>(), nullptr) << "the win popup is open";
@@ -126,7 +124,7 @@ TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
   const double afterWin = game::ConfigHandler::Game().Delays().AfterWin;
   EXPECT_NEAR(static_cast<double>(seen.winPopupAsked - 40), afterWin * 60, 2) << "the win popup waits AfterWin";
   EXPECT_EQ(seen.earned, kCoinsAfterWin) << "what the coins gained since the end of the level";
-  EXPECT_EQ(result["level"], "Levels/StandIn2");
+  EXPECT_EQ(result["level"], "Levels/Tutorial2");
   EXPECT_EQ(result["levelIndex"], 1);
   EXPECT_EQ(result["levelNumber"], 2);
   EXPECT_EQ(result["started"], false) << "the next level waits for its start popup";
@@ -150,7 +148,7 @@ TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
   EXPECT_EQ(passed->MaxIntValue, 1);
 
   result = app::RunDemoHeadless("Game", 5);
-  EXPECT_EQ(result["level"], "Levels/StandIn2") << "the next start goes on where the player was";
+  EXPECT_EQ(result["level"], "Levels/Tutorial2") << "the next start goes on where the player was";
   EXPECT_EQ(game::SaveSystem::Load("PlaysCount", std::string()), "3");
   EXPECT_EQ(game::SaveSystem::Load("ATTEMPT_COUNT_1", -1), 2);
   game::LevelManager::ResetStaticStateForTests();

@@ -26,129 +26,21 @@
 #include "game/levels/LevelsConfig.h"
 #include "game/levels/PrefabLevelData.h"
 #include "game/levels/SimpleLevelGenerator.h"
+#include "game/levels/ShippedLevel.h"
 
 namespace {
 
 using engine::GameObject;
+using gametest::kHalfCorridor;
+using gametest::kHalfRoad;
+using gametest::Project;
 
 constexpr const char* kLevel = "Levels/Level1";
-// Half the road's width: what stands across the route stands within it.
-constexpr float kHalfRoad = 3;
-// Half the walkable corridor's width around the route.
-constexpr float kHalfCorridor = 7;
 
-glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
-
-// A point's nearest place on a polyline: the distance to it and how far along the line it is.
-struct OnLine {
-  float distance;
-  float along;
+// The shipped first real level (what every level holds is in ShippedLevelsTest).
+struct Level1 : testing::Test, gametest::ShippedLevel {
+  GameObject& Load() { return ShippedLevel::Load(kLevel); }
 };
-
-OnLine Project(const std::vector<glm::vec3>& line, glm::vec3 point) {
-  OnLine best{1e9f, 0};
-  float start = 0;
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    const glm::vec2 a = Flat(line[i]), b = Flat(line[i + 1]), p = Flat(point);
-    const float length = glm::distance(a, b);
-    const float t = std::clamp(glm::dot(p - a, b - a) / (length * length), 0.0f, 1.0f);
-    const float d = glm::distance(p, a + t * (b - a));
-    if (d < best.distance) best = {d, start + t * length};
-    start += length;
-  }
-  return best;
-}
-
-// The shipped first real level, built by the game's level generator in a world of its own.
-struct Level1 : testing::Test {
-  engine::ManualClock clock;
-  engine::World world{clock};
-  engine::NavigationWorld& navigation = world.Service<engine::NavigationWorld>();
-  game::SimpleLevelGenerator& generator =
-      world.ActiveScene().CreateObject("Levels").AddComponent<game::SimpleLevelGenerator>();
-
-  Level1() { engine::ResourceStore::Main().Reset(SE_ASSETS_DIR); }
-
-  GameObject& Load() {
-    generator.Generate(dynamic_cast<game::PrefabLevelData&>(engine::ResourceStore::Main().Load(kLevel)));
-    return *generator.Level();
-  }
-  GameObject& Marker(const std::string& name) {
-    GameObject* found = generator.Level()->Find(name);
-    if (!found) ADD_FAILURE() << "no marker " << name;
-    return found ? *found : *generator.Level();
-  }
-  // The cart's route in world points.
-  std::vector<glm::vec3> Route() {
-    auto* route = Marker("CartStart").GetComponent<game::MoveToPath>();
-    std::vector<glm::vec3> points;
-    if (!route) return points;
-    route->NextTargets(points);
-    points.erase(points.begin());  // where the route's object stands: its start, before it moves
-    return points;
-  }
-  // How far `point` is from the nearest navigation mesh point, over the ground.
-  float OffMesh(glm::vec3 point) const {
-    const auto onMesh = navigation.SamplePosition(point);
-    return onMesh ? glm::distance(Flat(*onMesh), Flat(point)) : 1e9f;
-  }
-};
-
-TEST_F(Level1, IsInTheLevelListAndLoadsThroughTheGeneratorWithItsMeshFogAndSky) {
-  const auto& main = game::LevelsConfig::Instance().Main();
-  EXPECT_TRUE(std::any_of(main.begin(), main.end(), [](const auto& level) { return level && level->Path() == kLevel; }));
-
-  Load();
-  EXPECT_NE(navigation.Mesh(), nullptr) << "ready as the level is handed over, before LevelLoaded";
-  const auto& look = world.Service<engine::RenderSettings>();
-  EXPECT_TRUE(look.FogEnabled());
-  ASSERT_NE(look.SkyMaterial(), nullptr);
-  EXPECT_EQ(look.SkyMaterial()->GetColor(), look.FogColor()) << "far things fade into the sky";
-}
-
-TEST_F(Level1, TheRouteTurnsAndEveryStretchOfItLiesOnTheMeshWithNothingAcross) {
-  Load();
-  const std::vector<glm::vec3> route = Route();
-  ASSERT_GE(route.size(), 4u) << "a start, two turns and an end at least";
-  int turns = 0;
-  for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-    const glm::vec3 in = glm::normalize(route[i] - route[i - 1]), out = glm::normalize(route[i + 1] - route[i]);
-    if (glm::dot(in, out) < 0.5f) ++turns;
-  }
-  EXPECT_GE(turns, 2);
-  for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-    const float length = glm::distance(route[i], route[i + 1]);
-    for (float s = 0; s <= length; s += 0.5f) {
-      const glm::vec3 p = route[i] + (route[i + 1] - route[i]) * (s / length);
-      ASSERT_LT(OffMesh(p), 0.01f) << "stretch " << i << " at " << s;
-    }
-    EXPECT_EQ(navigation.CalculatePath(route[i], route[i + 1]).Corners().size(), 2u)
-        << "a squad walks stretch " << i << " in a straight line";
-  }
-}
-
-TEST_F(Level1, TheMeshLeadsTheSquadFromTheStartAroundTheBendsToTheFinish) {
-  Load();
-  const std::vector<glm::vec3> route = Route();
-  ASSERT_FALSE(route.empty());
-  const glm::vec3 from = Marker("SquadStart").transform().Position();
-  const glm::vec3 to = Marker("CartEnd").transform().Position();
-  const engine::NavMeshPath path = navigation.CalculatePath(from, to);
-  ASSERT_EQ(path.Status(), engine::NavMeshPathStatus::Complete);
-  EXPECT_LT(glm::distance(path.Corners().back(), to), 0.05f);
-  float routeLength = 0;
-  for (std::size_t i = 0; i + 1 < route.size(); ++i) routeLength += glm::distance(route[i], route[i + 1]);
-  // Corners may be cut inside the corridor, but no short cut leads through the bends.
-  EXPECT_GT(path.Length(), 0.7f * routeLength);
-  const auto corners = path.Corners();
-  for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-    const float length = glm::distance(corners[i], corners[i + 1]);
-    for (float s = 0; s <= length; s += 0.5f) {
-      const glm::vec3 p = corners[i] + (corners[i + 1] - corners[i]) * (s / length);
-      ASSERT_LT(Project(route, p).distance, kHalfCorridor) << "leg " << i << " at " << s;
-    }
-  }
-}
 
 TEST_F(Level1, TheMarkersStandWhereTheNextPiecesGo) {
   Load();
@@ -187,21 +79,6 @@ TEST_F(Level1, TheMarkersStandWhereTheNextPiecesGo) {
   EXPECT_LT(gate, door2);
   EXPECT_GT(Project(route, Marker("FreeCharacter_3").transform().Position()).along, door1);
   EXPECT_LT(Project(route, Marker("FreeCharacter_3").transform().Position()).along, gate);
-}
-
-TEST_F(Level1, CoinsComeAlongTheWayOnceTheLevelStartsAndGoWithIt) {
-  GameObject& level = Load();
-  EXPECT_TRUE(level.GetComponentsInChildren<game::CollectableCurrency>().empty()) << "spawned at the start";
-  clock.Advance(1.0 / 60);
-  world.Tick();
-  const auto coins = level.GetComponentsInChildren<game::CollectableCurrency>();
-  EXPECT_GE(coins.size(), 15u);
-  const std::vector<glm::vec3> route = Route();
-  for (const auto* coin : coins) {
-    const glm::vec3 at = coin->transform().Position();
-    EXPECT_LT(OffMesh(at), 0.05f) << coin->gameObject().Parent()->Name();
-    EXPECT_LT(Project(route, at).distance, kHalfCorridor) << coin->gameObject().Parent()->Name();
-  }
 }
 
 // The level from the game scene's own camera and sun, drawn offscreen on a portrait phone

@@ -22,6 +22,8 @@ class EnemySpot final : public engine::Component {
   /// The enemy standing here; null before the start or when no pool could give one.
   game::Enemy* Enemy() const { return _enemy.Get(); }
   bool IsAwake() const { return _isAwake; }
+  /// The enemy's template, telling levels' enemy mixes apart.
+  const engine::Template* Prefab() const { return _prefab.Get(); }
 
   /// Once: the enemy rises to its height, as a wave's does, and then follows. Nothing when it
   /// is already dead or back in its pool.
