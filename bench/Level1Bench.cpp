@@ -91,8 +91,8 @@ BENCHMARK(BM_Level1NavMeshBuild)->Unit(benchmark::kMillisecond);
 // of the drag stick has started it and the finger stays on the stick. Every frame is exactly
 // one physics step.
 struct Level1InPlay {
-  // Level1's place in the level sequence: after the tutorial and two stand-ins.
-  static constexpr int kLevel1Position = 3;
+  // Level1's place in the level sequence: after the two tutorials.
+  static constexpr int kLevel1Position = 2;
   // The shipped stick's ring: a finger this far from the centre pushes it all the way.
   static constexpr float kStickRadius = 120;
 

@@ -51,8 +51,8 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-// Level1's place in the level sequence: after the tutorial and two stand-ins.
-constexpr int kLevel1Position = 3;
+// Level1's place in the level sequence: after the two tutorials.
+constexpr int kLevel1Position = 2;
 // The shipped stick's ring: a finger this far from the centre pushes it all the way.
 constexpr float kStickRadius = 120;
 
