@@ -5,6 +5,7 @@
 #include "engine/camera/CameraRegistry.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -44,6 +45,7 @@ void CameraBrain::LateUpdate() {
   }
   _hasOutput = true;
   transform().SetPositionAndRotation(_output.position, _output.rotation);
+  if (Camera* lens = gameObject().GetComponent<Camera>()) lens->SetFieldOfView(_output.fov);
 }
 
 void CameraBrain::DeclareFields(FieldList<CameraBrain>& fields) { fields.Add("_blendTime", &CameraBrain::_blendTime); }

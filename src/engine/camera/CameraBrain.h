@@ -13,7 +13,7 @@ class VirtualCamera;
 /// updates the enabled virtual cameras, shows the active one (see
 /// CameraRegistry::Active) and, when that changes, eases in and out from
 /// where it was to the new one over the blend time. Its object takes the
-/// position and rotation; Fov() is for the renderer.
+/// position and rotation, and a Camera on it the field of view.
 class CameraBrain : public Component {
  public:
   float Fov() const { return _output.fov; }

@@ -34,7 +34,6 @@ bool CameraTargetGroup::Remove(const Transform& member) {
 
 void CameraTargetGroup::Clear() { _members.clear(); }
 
-
 glm::vec3 CameraTargetGroup::Centre() const {
   glm::vec3 sum(0.0f);
   float weights = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -15,11 +16,19 @@ namespace engine {
 /// Members that are gone, inactive or of weight 0 are left out.
 class CameraTargetGroup : public Component {
  public:
+  struct Member {
+    Handle<GameObject> object;
+    float weight;
+    float radius;
+  };
+
   void Add(Transform& member, float weight = 1.0f, float radius = 1.0f);
   /// False when it was not a member.
   bool Remove(const Transform& member);
   void Clear();
   std::size_t Count() const { return _members.size(); }
+  /// In the order added, gone ones included.
+  std::span<const Member> Members() const { return _members; }
 
   /// The members' positions averaged by weight; the group's own position without members.
   glm::vec3 Centre() const;
@@ -27,11 +36,6 @@ class CameraTargetGroup : public Component {
   float Radius() const;
 
  private:
-  struct Member {
-    Handle<GameObject> object;
-    float weight;
-    float radius;
-  };
   std::vector<Member> _members;
 };
 

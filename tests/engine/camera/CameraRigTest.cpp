@@ -10,6 +10,7 @@
 #include "engine/camera/CameraExtension.h"
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -141,6 +142,7 @@ TEST(CameraBrain, ShowsTheHighestPriorityAndOnTiesTheLatestEnabled) {
 
 TEST(CameraBrain, BlendsEasingInAndOutOverTheBlendTime) {
   Rig r;
+  auto& lens = r.brain.gameObject().AddComponent<engine::Camera>();  // draws with the blended field of view
   VirtualCamera& a = r.Camera("a", 10, {0, 0, 0});
   VirtualCamera& b = r.Camera("b", 20, {8, 0, 0});
   a.SetFov(40);
@@ -157,10 +159,12 @@ TEST(CameraBrain, BlendsEasingInAndOutOverTheBlendTime) {
   EXPECT_NEAR(r.brain.BlendWeight(), 0.5f, 1e-5f);
   ExpectNear(r.View(), {4, 0, 0});
   EXPECT_NEAR(r.brain.Fov(), 50.0f, 1e-4f);
+  EXPECT_NEAR(lens.FieldOfView(), 50.0f, 1e-4f);
   r.Frames(4);
   EXPECT_FALSE(r.brain.IsBlending());
   ExpectNear(r.View(), {0, 0, 0});
   EXPECT_FLOAT_EQ(r.brain.Fov(), 40.0f);
+  EXPECT_FLOAT_EQ(lens.FieldOfView(), 40.0f);
 }
 
 TEST(CameraBrain, SwitchingAwayFromADeactivatedCameraBlendsFromWhereItWas) {
