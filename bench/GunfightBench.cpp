@@ -20,8 +20,8 @@
 #include "game/core/flow/GameLogic.h"
 #include "game/core/flow/GameStateHandler.h"
 #include "game/persistence/StoreSavingType.h"
+#include "support/AllocationCount.h"
 #include "support/TempDir.h"
-#include "AllocationCount.h"
 
 namespace {
 
@@ -90,10 +90,10 @@ void BM_GunfightFrame30Gunners60Enemies(benchmark::State& state) {
       world.Tick();
     };
     for (int i = 0; i < 300; ++i) frame();  // the fire settles into its rhythm
-    const unsigned long long before = bench::AllocationCount();
+    const unsigned long long before = test::AllocationCount();
     for ([[maybe_unused]] auto _ : state) frame();
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(test::AllocationCount() - before) / static_cast<double>(state.iterations()));
   }
   engine::ResourceStore::Main().Reset(engine::ResourceStore::DefaultRoot());
 }

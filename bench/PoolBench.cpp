@@ -4,10 +4,17 @@
 #include <vector>
 
 #include "engine/content/ClassRegistry.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/ResourceStore.h"
 #include "engine/content/Template.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/World.h"
+#include "game/combat/pools/MonoPool.h"
 #include "game/combat/pools/ObjectPool.h"
 #include "game/combat/pools/PooledBehavior.h"
+#include "game/persistence/StoreSavingType.h"
+#include "support/AllocationCount.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -92,5 +99,38 @@ void BM_PoolWaveOf50(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWave);
 }
 BENCHMARK(BM_PoolWaveOf50);
+
+// The shipped gunner enemies' pool: its whole wave out for a frame and back for one, once
+// every enemy has been out; reports what one such round allocates.
+void BM_ShippedGunnerEnemyPoolRound(benchmark::State& state) {
+  test::TempDir saves;
+  engine::OpenPlatformStore(saves / "save.db");
+  game::StoreSavingType::ResetCachedCountForTests();
+  engine::ManualClock clock;
+  engine::World world{clock};
+  const auto& prefab =
+      dynamic_cast<const engine::Template&>(engine::ResourceStore::Main().Load("Prefabs/Pools/GunnerEnemyPool"));
+  engine::GameObject& holder = engine::Instantiate(prefab, world.ActiveScene(), {.keepName = true});
+  auto frame = [&] {
+    clock.Advance(0.02);
+    world.Tick();
+  };
+  frame();
+  game::ObjectPool& pool = *holder.GetComponent<game::MonoPool>()->Pool();
+  std::vector<game::PooledBehavior*> wave(pool.PooledObjects().size());
+  auto round = [&] {
+    for (auto& enemy : wave) enemy = &pool.TakeItem();
+    frame();
+    for (auto* enemy : wave) enemy->Hide();
+    frame();
+  };
+  round();
+  const unsigned long long before = test::AllocationCount();
+  for ([[maybe_unused]] auto _ : state) round();
+  state.counters["allocs/round"] =
+      benchmark::Counter(static_cast<double>(test::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["enemies"] = static_cast<double>(wave.size());
+}
+BENCHMARK(BM_ShippedGunnerEnemyPoolRound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,9 +12,10 @@
 
 namespace engine {
 
-/// What a clip channel moves: the local position (metres) or the local
-/// rotation (Euler degrees) of its part, as an offset from the rest pose.
-SE_ENUM(ClipProperty, Position, Rotation)
+/// What a clip channel moves: the local position (metres), the local
+/// rotation (Euler degrees) or the local scale (a UI element's only
+/// placement) of its part, as an offset from the rest pose.
+SE_ENUM(ClipProperty, Position, Rotation, Scale)
 /// The channel's motion over the clip: a sine wave, the hops of |sine|, or a curve.
 SE_ENUM(ClipShape, Sine, Bounce, Curve)
 

@@ -76,8 +76,12 @@ struct Part {
   std::string name;
   glm::vec3 restPosition;
   glm::quat restRotation;
+  glm::vec3 restScale{1.0f};
   glm::vec3 position{0.0f};  // offsets summed over the layers this frame
   glm::vec3 rotation{0.0f};
+  glm::vec3 scale{0.0f};
+  // Only parts a clip scales get their scale written, so scale tweens on the others keep working.
+  bool scaled = false;
 };
 
 int FindState(const Layer& layer, std::string_view name) {
@@ -151,7 +155,11 @@ struct Animator::Impl {
   BoundState BindState(const AnimatorState& definition) {
     BoundState state{&definition, {}};
     if (!definition.clip) return state;
-    for (const ClipChannel& channel : definition.clip->Channels()) state.channelParts.push_back(PartIndex(channel.part));
+    for (const ClipChannel& channel : definition.clip->Channels()) {
+      const int part = PartIndex(channel.part);
+      if (channel.property == ClipProperty::Scale) parts[static_cast<std::size_t>(part)].scaled = true;
+      state.channelParts.push_back(part);
+    }
     return state;
   }
 
@@ -185,7 +193,7 @@ struct Animator::Impl {
     GameObject* object = name.empty() ? &owner.gameObject() : owner.gameObject().Find(name);
     if (object) {
       const Transform& t = object->transform();
-      parts.push_back({object, name, t.LocalPosition(), t.LocalRotation()});
+      parts.push_back({object, name, t.LocalPosition(), t.LocalRotation(), t.LocalScale()});
     } else {
       // Kept without an object, so each missing name is reported once.
       Warn(fmt::format("no part '{}' under the object", name));
@@ -199,6 +207,7 @@ struct Animator::Impl {
       if (GameObject* o = part.object.Get()) {
         o->transform().SetLocalPosition(part.restPosition);
         o->transform().SetLocalRotation(part.restRotation);
+        if (part.scaled) o->transform().SetLocalScale(part.restScale);
       }
     }
   }
@@ -362,6 +371,7 @@ struct Animator::Impl {
     for (Part& part : parts) {
       part.position = glm::vec3(0.0f);
       part.rotation = glm::vec3(0.0f);
+      part.scale = glm::vec3(0.0f);
     }
     for (const Layer& layer : layers) {
       if (layer.current.state < 0) continue;
@@ -378,6 +388,7 @@ struct Animator::Impl {
       if (!o) continue;
       o->transform().SetLocalPosition(part.restPosition + part.position);
       o->transform().SetLocalRotation(part.restRotation * Transform::EulerRotation(part.rotation));
+      if (part.scaled) o->transform().SetLocalScale(part.restScale + part.scale);
     }
   }
 
@@ -390,7 +401,11 @@ struct Animator::Impl {
     for (std::size_t i = 0; i < channels.size(); ++i) {
       glm::vec3 offset = channels[i].amplitude * (channels[i].Factor(u) * weight);
       Part& part = parts[static_cast<std::size_t>(state.channelParts[i])];
-      (channels[i].property == ClipProperty::Position ? part.position : part.rotation) += offset;
+      switch (channels[i].property) {
+        case ClipProperty::Position: part.position += offset; break;
+        case ClipProperty::Rotation: part.rotation += offset; break;
+        case ClipProperty::Scale: part.scale += offset; break;
+      }
     }
   }
 };

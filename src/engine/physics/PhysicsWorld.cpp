@@ -43,6 +43,10 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> statics;
   std::vector<Collider*> stale;
+  // Scratch lists of bodies joining and leaving, kept so that pooled objects
+  // switched on and off every frame allocate nothing.
+  std::vector<Collider*> claimed;
+  std::vector<Collider*> detached;
   ContactTracker contacts;
 
   Impl() {
@@ -142,17 +146,17 @@ void PhysicsWorld::Join(Rigidbody& body) {
   _impl->bodies.push_back(&body);
   body._synced = body.transform().LocalToWorld();
   body.Rebuild();
-  std::vector<Collider*> claimed;
-  for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
-    if (c->IsLive() && c->CanMove() && c->_rigidbody != &body && NearestBody(c->gameObject()) == &body) {
-      claimed.push_back(c);
-    }
-  }
+  std::vector<Collider*>& claimed = _impl->claimed;
+  body.gameObject().GetComponentsInChildren(claimed);
+  std::erase_if(claimed, [&body](Collider* c) {
+    return !c->IsLive() || !c->CanMove() || c->_rigidbody == &body || NearestBody(c->gameObject()) != &body;
+  });
   ReplaceAll(claimed);
 }
 
 void PhysicsWorld::Leave(Rigidbody& body) {
-  std::vector<Collider*> attached = body._colliders;
+  std::vector<Collider*>& attached = _impl->detached;
+  attached = body._colliders;
   for (Collider* c : attached) Unplace(*c);
   if (body._simulated) {
     _impl->simulation.removeRigidBody(body._body.get());

@@ -96,16 +96,18 @@ GameObject* GameObject::Find(const std::string& nameOrPath) const {
 
 void GameObject::Walk(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
   // Activity by own flags rather than hierarchy state, so templates walk the same way.
-  if (!includeInactive && !_activeSelf) return;
-  std::vector<const GameObject*> stack{this};
-  while (!stack.empty()) {
-    const GameObject* at = stack.back();
-    stack.pop_back();
-    if (!visit(*at)) return;
-    for (auto it = at->_children.rbegin(); it != at->_children.rend(); ++it) {
-      if (includeInactive || (*it)->_activeSelf) stack.push_back(it->get());
-    }
+  if (includeInactive || _activeSelf) WalkFrom(includeInactive, visit);
+}
+
+bool GameObject::WalkFrom(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+  // Recursive rather than with a stack of its own: hierarchies are shallow, and
+  // searches run every frame (bodies joining) must not allocate.
+  if (!visit(*this)) return false;
+  for (std::size_t i = 0; i < _children.size(); ++i) {
+    const GameObject& child = *_children[i];
+    if ((includeInactive || child._activeSelf) && !child.WalkFrom(includeInactive, visit)) return false;
   }
+  return true;
 }
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, std::size_t index) {

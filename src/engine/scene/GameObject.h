@@ -65,9 +65,7 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyQueued) out.push_back(t);
-    }
+    AppendComponents(out);
     return out;
   }
   /// Depth first, this object first; inactive objects only when asked.
@@ -83,11 +81,18 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    Walk(includeInactive, [&](const GameObject& o) {
-      for (T* t : o.GetComponents<T>()) out.push_back(t);
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+  }
+  /// The same into `out`, emptied first; its room is reused, so paths that run
+  /// every frame allocate nothing once it is big enough.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    Walk(includeInactive, [&out](const GameObject& o) {
+      o.AppendComponents(out);
       return true;
     });
-    return out;
   }
   /// This object first, then its ancestors.
   template <class T>
@@ -118,6 +123,14 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
 
+  /// Walk below the activity check of the start; false once `visit` said stop.
+  bool WalkFrom(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (auto& c : _components) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyQueued) out.push_back(t);
+    }
+  }
   Component& Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
   void AttachChild(std::unique_ptr<GameObject> child, std::size_t index);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);

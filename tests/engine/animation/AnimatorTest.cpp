@@ -329,4 +329,28 @@ TEST(Animator, LayersAddUpByWeight) {
   EXPECT_EQ(std::string(r.animator->CurrentState(1).name), "Aim");
 }
 
+// A pulse that grows a part from its rest scale and back, leaving the scale of
+// parts no clip scales to whoever else sets it (a scale tween).
+TEST(Animator, AScaleChannelPulsesFromTheRestScaleAndSparesUnscaledParts) {
+  Rig r;
+  r.arm.transform().SetLocalScale({1, 0, 1});
+  engine::GameObject& head = r.object.CreateChild("Head");
+  r.State("Idle", 1.0f, false, 0.0f);
+  engine::ClipChannel grow;
+  grow.part = "Arm";
+  grow.property = engine::ClipProperty::Scale;
+  grow.amplitude = {0, 2, 0};
+  grow.shape = engine::ClipShape::Curve;
+  grow.curve = engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}, engine::CurveInterpolation::Linear);
+  r.clips.back()->Add(grow);
+  r.Begin();
+  r.Frames(4);  // half way
+  head.transform().SetLocalScale({3, 3, 3});
+  EXPECT_NEAR(r.arm.transform().LocalScale().y, 2.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(r.arm.transform().LocalScale().x, 1.0f);
+  r.Frames(5);  // held at its end
+  EXPECT_NEAR(r.arm.transform().LocalScale().y, 0.0f, 1e-4f);
+  EXPECT_EQ(head.transform().LocalScale(), glm::vec3(3, 3, 3));
+}
+
 }  // namespace

@@ -138,6 +138,18 @@ TEST_F(Tracking, BindKeyMakesAndSavesTheRecordAndRaisesDataChangeOnEveryCall) {
   EXPECT_EQ(game::TrackingVariable{"Enemy Kills"}.GetData(), IntRecord("Enemy Kills", 0, 0, 0, 0));
 }
 
+// Each enemy taken from a pool binds the key again: a record saved as it stands is not written
+// again, one changed since is.
+TEST_F(Tracking, BindingASavedRecordAgainWritesNothing) {
+  VariableTracker::BindKey("Enemy Kills");
+  Store().DeleteKey("Analytics.Enemy Kills");
+  VariableTracker::BindKey("Enemy Kills");
+  EXPECT_FALSE(Store().HasKey("Analytics.Enemy Kills")) << "unchanged: not written again";
+  VariableTracker::AddValue("Enemy Kills", 1);
+  EXPECT_EQ(VariableTracker::TryGetData("Enemy Kills")->CurrentIntValue, 1);
+  EXPECT_TRUE(Store().HasKey("Analytics.Enemy Kills")) << "a change is written";
+}
+
 TEST_F(Tracking, TrackingVariableBindsAKeyNobodyReportedYet) {
   EXPECT_EQ(game::TrackingVariable{"Wins"}.GetData(), IntRecord("Wins", 0, 0, 0, 0));
   StartRun();

@@ -75,6 +75,7 @@ void ContactTracker::Deliver() {
   _delivering = true;
   for (auto& event : _events) Send(event);
   _delivering = false;
+  for (auto& event : _events) Recycle(event.heard);
   _events.clear();
 }
 
@@ -108,7 +109,11 @@ void ContactTracker::Diff() {
                          c.high, 0, 0, false, std::move(c.heard)});
     } else {
       Contact& c = _next[j++];
-      if (!began) c.heard = std::move(_current[i++].heard);
+      if (began) {
+        for (auto& side : c.heard) side = SpareHearers();
+      } else {
+        c.heard = std::move(_current[i++].heard);
+      }
       ContactEvent kind = began ? Kind(c.key.trigger, ContactEvent::TriggerEnter, ContactEvent::CollisionEnter)
                                 : Kind(c.key.trigger, ContactEvent::TriggerStay, ContactEvent::CollisionStay);
       _events.push_back({kind, c.key, c.low, c.high, c.firstPoint, c.pointCount, false, {}});
@@ -126,6 +131,21 @@ ContactTracker::Contact* ContactTracker::Find(const Key& key) {
   auto it = std::lower_bound(_current.begin(), _current.end(), key,
                              [](const Contact& c, const Key& k) { return c.key < k; });
   return it != _current.end() && it->key == key ? &*it : nullptr;
+}
+
+std::vector<int> ContactTracker::SpareHearers() {
+  if (_spareHearers.empty()) return {};
+  std::vector<int> spare = std::move(_spareHearers.back());
+  _spareHearers.pop_back();
+  return spare;
+}
+
+void ContactTracker::Recycle(Hearers& heard) {
+  for (auto& side : heard) {
+    if (side.capacity() == 0) continue;
+    side.clear();
+    _spareHearers.push_back(std::move(side));
+  }
 }
 
 void ContactTracker::Notify(Collider& receiving, Collider& other, int side, const Event& event) {
@@ -170,6 +190,7 @@ void ContactTracker::Remove(Collider& leaving) {
                false,
                std::move(c.heard)};
     Notify(otherIsLow ? *c.low : *c.high, leaving, otherIsLow ? 0 : 1, exit);
+    Recycle(exit.heard);
   }
   _leaving.resize(start);
 }

@@ -81,6 +81,10 @@ class ContactTracker {
   // stored as the pair's low collider sees them.
   void Notify(Collider& receiving, Collider& other, int side, const Event& event);
   Contact* Find(const Key& key);
+  // Hearer lists of ended contacts are kept for new ones, so that contacts
+  // beginning and ending every step allocate nothing in the long run.
+  std::vector<int> SpareHearers();
+  void Recycle(Hearers& heard);
 
   std::vector<Sighting> _sightings;
   std::vector<ContactPoint> _points;
@@ -88,6 +92,7 @@ class ContactTracker {
   std::vector<Contact> _next;
   std::vector<Event> _events;
   std::vector<Contact> _leaving;  // a stack: Remove may nest through notifications
+  std::vector<std::vector<int>> _spareHearers;
   bool _delivering = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,8 @@ struct TrackerState {
   std::map<std::string, DisposeContainer> tracking;
   std::map<std::string, VariableData> saveQueue;
   std::map<std::string, VariableData> datas;
+  /// Keys whose record in `datas` is the one in the save: binding them again writes nothing.
+  std::set<std::string> saved;
 };
 
 TrackerState& State() {
@@ -139,6 +142,12 @@ void VariableTracker::AddValue(const std::string& key, float count) {
 
 void VariableTracker::BindKey(const std::string& key) {
   if (!Enabled()) return;
+  // Every enabled damageable binds its key: a record already saved as it stands is only
+  // announced, or each enemy taken from a pool would write the save.
+  if (State().saved.count(key) && !State().saveQueue.count(key)) {
+    DataChange.Invoke(State().datas.at(key));
+    return;
+  }
   ApplyData(key, GetDataAnyWay(key));
 }
 
@@ -171,13 +180,19 @@ void VariableTracker::ApplyData(const std::string& key, const VariableData& data
 void VariableTracker::SaveAllDirty() {
   if (!Enabled()) return;
   auto& queue = State().saveQueue;
-  for (const auto& [key, data] : queue) SaveSystem::Save(SaveKey(key), data);
+  for (const auto& [key, data] : queue) {
+    SaveSystem::Save(SaveKey(key), data);
+    State().saved.insert(key);
+  }
   queue.clear();
 }
 
 const std::map<std::string, VariableData>& VariableTracker::Datas() { return State().datas; }
 
-void VariableTracker::SetDatas(std::map<std::string, VariableData> datas) { State().datas = std::move(datas); }
+void VariableTracker::SetDatas(std::map<std::string, VariableData> datas) {
+  State().datas = std::move(datas);
+  State().saved.clear();
+}
 
 void VariableTracker::ResetForTests() {
   for (auto& [key, subscription] : State().tracking) subscription.Invoke();

@@ -63,12 +63,16 @@ struct GameplayCamera : testing::Test, SquadStage {
   }
 };
 
+// The shipped rig's gameplay view: this high above the leader and this far behind it.
+constexpr float kHigh = 22;
+constexpr float kBehind = 22;
+
 TEST_F(GameplayCamera, FollowsTheLeaderFromHighBehindAndMovesOnWhenItLeaves) {
   ASSERT_EQ(squad->Joiners().size(), 3u);
   Seconds(3);
   EXPECT_EQ(brain.ActiveCamera(), &Camera("GameplayCamera"));
   const glm::vec3 leader = Member(*squad, 0).transform().Position();
-  ExpectNear(brain.transform().Position(), {leader.x, 18, leader.z - 20});
+  ExpectNear(brain.transform().Position(), {leader.x, kHigh, leader.z - kBehind});
   EXPECT_FLOAT_EQ(lens.FieldOfView(), 50.0f);
   const glm::vec3 forward = brain.transform().Rotation() * glm::vec3(0, 0, 1);
   EXPECT_GT(forward.z, 0.5f) << "down the route";
@@ -134,7 +138,7 @@ TEST_F(GameplayCamera, WithoutAPlayerTheSettersLeaveTheRigAlone) {
 // where it started (as authored in the rig), turned as it started, and glides only from there.
 TEST_F(GameplayCamera, ALevelLoadPutsTheCameraBackOverTheStartAtOnce) {
   engine::Transform& camera = Object("GameplayCamera").transform();
-  const glm::vec3 start(0, 18, -20);
+  const glm::vec3 start(0, kHigh, -kBehind);
   const glm::quat startRotation = camera.Rotation();
   squad->transform().SetPosition({5, 0, 80});
   for (const auto& member : squad->Joiners()) member->transform().SetPosition(member->transform().Position() + glm::vec3(0, 0, 70));
@@ -147,7 +151,7 @@ TEST_F(GameplayCamera, ALevelLoadPutsTheCameraBackOverTheStartAtOnce) {
   game::LevelManager::LevelLoaded.Invoke();
   Frames(1);
   // One frame of damping (about a quarter of the gap) from the start towards the squad at
-  // (5, 18, -10); a glide from z 60 would still be 40 away.
+  // (5, kHigh, 10 - kBehind); a glide from z 60 would still be 40 away.
   EXPECT_LT(std::abs(camera.Position().x - start.x), 2.0f);
   EXPECT_LT(std::abs(camera.Position().z - start.z), 3.0f);
   EXPECT_NEAR(glm::dot(camera.Rotation(), startRotation), 1.0f, 1e-5f);
@@ -159,7 +163,7 @@ TEST_F(GameplayCamera, TheHeightLockHoldsTheCameraAtItsHeightOnlyWhileEnabled) {
   const struct {
     bool enabled;
     float height;
-  } cases[] = {{true, 18}, {false, 22}};
+  } cases[] = {{true, kHigh}, {false, kHigh + 4}};
   for (const auto& c : cases) {
     lock.SetEnabled(c.enabled);
     Seconds(3);
