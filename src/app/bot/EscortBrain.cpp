@@ -25,7 +25,7 @@
 namespace app {
 namespace {
 
-constexpr long long kPickUpRefreshFrames = 10;
+constexpr long long kRefreshFrames = 20;
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(Flat(a - b)); }
@@ -71,10 +71,10 @@ game::Cart* CartOfTheLevel(engine::World& world) {
 }
 
 std::optional<glm::vec3> EscortBrain::Goal(engine::World& world) {
+  if (world.time().FrameCount() >= _refreshedAt + kRefreshFrames) Refresh(world);
   const game::Player* player = game::Player::Instance();
-  game::Cart* cart = CartOfTheLevel(world);
+  game::Cart* cart = _cart.Get();
   if (!player || !cart) return std::nullopt;
-  if (world.time().FrameCount() >= _pickUpsFrame + kPickUpRefreshFrames) RefreshPickUps(world);
 
   const glm::vec3 squad = player->CenterTransform().Position();
   const glm::vec3 cartAt = cart->transform().Position();
@@ -90,8 +90,9 @@ std::optional<glm::vec3> EscortBrain::Goal(engine::World& world) {
   return ahead;
 }
 
-void EscortBrain::RefreshPickUps(engine::World& world) {
-  _pickUpsFrame = world.time().FrameCount();
+void EscortBrain::Refresh(engine::World& world) {
+  _refreshedAt = world.time().FrameCount();
+  if (!_cart) _cart = CartOfTheLevel(world);
   Collect(world, _recruits);
   Collect(world, _gates);
   Collect(world, _coins);

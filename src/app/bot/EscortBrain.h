@@ -52,8 +52,9 @@ class EscortBrain {
   std::optional<glm::vec3> Goal(engine::World& world);
 
  private:
-  // The pick-ups are looked up again every few frames rather than every frame.
-  void RefreshPickUps(engine::World& world);
+  // The cart (while it is gone) and the pick-ups are looked up again every few frames rather
+  // than every frame: each look-up walks the whole scene.
+  void Refresh(engine::World& world);
   // The pick-up worth stepping out for, if any: recruits first, then gates, then coins.
   std::optional<glm::vec3> Detour(glm::vec3 squad, glm::vec3 circle, float radius) const;
   // `goal` moved away from a close-combat enemy near `squad`, kept within `leash` of `anchor`.
@@ -62,7 +63,8 @@ class EscortBrain {
   game::Damageable* Threat(glm::vec3 squad, glm::vec3 cart) const;
 
   Tuning _tuning;
-  long long _pickUpsFrame = -1;
+  long long _refreshedAt = -1;
+  engine::Handle<game::Cart> _cart;
   std::vector<engine::Handle<game::SquadJoiner>> _recruits;
   std::vector<engine::Handle<game::MergeTrigger>> _gates;
   std::vector<engine::Handle<game::CollectableCurrency>> _coins;
