@@ -1,25 +1,42 @@
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/FileSceneSource.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/core/Random.h"
+#include "engine/content/Template.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/cart/MoveToPath.h"
-#include "game/cart/NavMeshMovement.h"
-#include "game/core/events/EventEnums.h"
-#include "game/core/events/EventManager.h"
-#include "game/core/flow/GameLogic.h"
-#include "game/core/flow/GameStateHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/Damageable.h"
+#include "game/combat/guns/Gun.h"
+#include "game/core/flow/Player.h"
+#include "game/levels/LevelManager.h"
 #include "game/levels/PrefabLevelData.h"
 #include "game/levels/SimpleLevelGenerator.h"
+#include "game/meta/tracking/VariableTracker.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/persistence/StoreSavingType.h"
+#include "game/squad/Joystick.h"
+#include "game/squad/Squad.h"
+#include "game/squad/SquadJoiner.h"
+#include "game/squad/SquadPositions.h"
+#include "support/TempDir.h"
+#include "AllocationCount.h"
 
 namespace {
 
@@ -70,89 +87,125 @@ void BM_Level1NavMeshBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1NavMeshBuild)->Unit(benchmark::kMillisecond);
 
-// Stands in for the squad until it lands: kinematic capsules with a navigation mover each,
-// sent every step to their slots on a ring that walks the cart's route. The real squad,
-// its members and their formation take the place of this struct and nothing else.
-struct SquadStandIn {
-  static constexpr float kRingRadius = 5.0f;
-  static constexpr float kWalkSpeed = 3.0f;
+// Level1 on the shipped game scene, headless, on a throw-away save, in play: the first touch
+// of the drag stick has started it and the finger stays on the stick. Every frame is exactly
+// one physics step.
+struct Level1InPlay {
+  // Level1's place in the level sequence: after the tutorial and two stand-ins.
+  static constexpr int kLevel1Position = 3;
+  // The shipped stick's ring: a finger this far from the centre pushes it all the way.
+  static constexpr float kStickRadius = 120;
 
-  std::vector<game::NavMeshMovement*> members;
-  std::vector<glm::vec3> route;
-  float along = 0;
+  test::TempDir saves;
+  engine::ManualClock clock;
+  engine::World world{clock};
+  engine::ScriptedInputSource finger;
 
-  SquadStandIn(engine::World& world, engine::GameObject& level, int count) {
-    engine::GameObject& flow = world.ActiveScene().CreateObject("Flow");
-    flow.AddComponent<game::GameStateHandler>();
-    // Its first frame would restart a level; the movers only ask whether one is being played.
-    flow.AddComponent<game::GameLogic>().SetEnabled(false);
-    game::EventManager::Invoke(game::GameStatesEM::StartGame);
-
-    level.Find("CartStart")->GetComponent<game::MoveToPath>()->NextTargets(route);
-    for (int i = 0; i < count; ++i) {
-      engine::GameObject& member = world.ActiveScene().CreateObject("Member");
-      member.transform().SetPosition(Slot(i, count));
-      auto& body = member.AddComponent<engine::Rigidbody>();
-      body.SetKinematic(true);
-      body.SetUseGravity(false);
-      auto& capsule = member.AddComponent<engine::CapsuleCollider>();
-      capsule.SetRadius(0.4f);
-      capsule.SetHeight(2.0f);
-      member.AddComponent<engine::NavMeshAgent>();
-      auto& mover = member.AddComponent<game::NavMeshMovement>();
-      mover.SetMovementSpeed(kWalkSpeed * 1.5f);
-      members.push_back(&mover);
-    }
+  Level1InPlay() {
+    engine::OpenPlatformStore(saves / "save.db");
+    game::StoreSavingType::ResetCachedCountForTests();
+    game::LevelManager::ResetStaticStateForTests();
+    game::VariableTracker::ResetForTests();
+    engine::GameRandom().Seed(7);
+    game::SaveSystem::Save("LevelIndex", kLevel1Position);
+    game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
+    world.Service<engine::Screen>().SetSize(720, 1280);
+    world.Service<engine::Input>().SetSource(&finger);
+    world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
+    world.LoadScene("Game");
+    Frames(30);  // the start popup is up
+    finger.Press(Next(), StickCentre());
+    finger.Move(Next() + 1, StickCentre() + glm::vec2(0, 1));
+    Frames(30);  // the start popup closes and play begins
   }
 
-  // The ring's centre moves on along the route; every member is sent to its slot.
-  void Walk(float seconds) {
-    along += kWalkSpeed * seconds;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-      members[i]->SetTargetPoint(Slot(static_cast<int>(i), static_cast<int>(members.size())));
+  game::Squad& Squad() const { return *game::Player::Instance()->AttachedSquad(); }
+  // The squad grows to `count` members of the first merge level, standing on their slots.
+  void GrowSquad(std::size_t count) const {
+    game::Squad& squad = Squad();
+    while (squad.Joiners().size() < count) squad.ForceCreateAndAttach(squad.DefaultJoiner());
+  }
+  // The squad's body and every member on its slot, put down at `centre` at once.
+  void MoveSquadTo(glm::vec3 centre) const {
+    game::Squad& squad = Squad();
+    squad.transform().SetPosition(centre);
+    for (const engine::Handle<game::SquadJoiner>& member : squad.Joiners()) {
+      member->transform().SetPosition(game::SquadPositions::GetWorldPosition(*member));
     }
   }
-
-  glm::vec3 Slot(int i, int count) const {
-    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-    return Centre() + kRingRadius * glm::vec3(std::cos(angle), 0, std::sin(angle));
+  // The finger on the stick, deflected by `deflection` (in rings: (0, 1) is full up).
+  void Steer(glm::vec2 deflection) { finger.Move(Next(), StickCentre() + deflection * kStickRadius); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
   }
-
-  // The point `along` units down the route, which is walked there and back again.
-  glm::vec3 Centre() const {
-    float total = 0;
-    for (std::size_t i = 0; i + 1 < route.size(); ++i) total += glm::distance(route[i], route[i + 1]);
-    float left = total > 0 ? std::fmod(along, 2 * total) : 0;
-    if (left > total) left = 2 * total - left;
-    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-      const float length = glm::distance(route[i], route[i + 1]);
-      if (left <= length && length > 0) return route[i] + (route[i + 1] - route[i]) * (left / length);
-      left -= length;
-    }
-    return route.empty() ? glm::vec3(0) : route.back();
+  void Frame() {
+    clock.Advance(world.time().FixedDeltaTime());
+    world.Tick();
+  }
+  long long Next() const { return world.time().FrameCount() + 1; }
+  static glm::vec2 StickCentre() {
+    return game::Joystick::Instance()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
   }
 };
 
-// One physics step of the level with range(0) squad members walking their slots over the
-// navigation mesh (a frame of exactly one step: movers, simulation, contacts).
+// One physics step of Level1 in play with range(0) squad members walking their slots over the
+// navigation mesh, the finger walking the squad up and down the first stretch of road.
 void BM_Level1PhysicsStepWithSquad(benchmark::State& state) {
-  Level1World level;
-  engine::GameObject& root = level.Load();
-  SquadStandIn squad(level.world, root, static_cast<int>(state.range(0)));
+  Level1InPlay level;
+  level.GrowSquad(static_cast<std::size_t>(state.range(0)));
+  int frame = 0;
+  // Two seconds up, two down: the squad stays between its start and the first door.
+  const auto walk = [&] {
+    level.Steer({0.0f, (frame++ / 100) % 2 == 0 ? 0.7f : -0.7f});
+    level.Frame();
+  };
   // Past the first path plans and the coins' spawning, into the steady state.
-  for (int i = 0; i < 100; ++i) {
-    squad.Walk(static_cast<float>(kStep));
-    level.Step();
-  }
-  for ([[maybe_unused]] auto _ : state) {
-    squad.Walk(static_cast<float>(kStep));
-    level.Step();
-  }
-  state.counters["members"] = static_cast<double>(state.range(0));
-  // That they keep up: how far the first member is from its slot at the end.
-  state.counters["behindSlot"] =
-      glm::distance(squad.members.front()->transform().Position(), squad.Slot(0, static_cast<int>(state.range(0))));
+  for (int i = 0; i < 200; ++i) walk();
+  const unsigned long long before = bench::AllocationCount();
+  for ([[maybe_unused]] auto _ : state) walk();
+  state.counters["allocs/step"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["members"] = static_cast<double>(level.Squad().Joiners().size());
+  // That they keep up: how far the last member is from its slot at the end.
+  const game::SquadJoiner& last = *level.Squad().Joiners().back();
+  state.counters["behindSlot"] = glm::distance(last.transform().Position(), game::SquadPositions::GetWorldPosition(last));
 }
 BENCHMARK(BM_Level1PhysicsStepWithSquad)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of Level1 in play (one physics step) while 30 members of the squad, standing
+// in the arena, fire their rifles at 60 enemies of the level's two kinds in a block 7 to 13
+// ahead, with the bullets that fire keeps in flight. Nobody can die, so every frame looks alike.
+void BM_Level1FrameGunfight30Members60Enemies(benchmark::State& state) {
+  constexpr float kEnemySpacing = 1.2f;
+  Level1InPlay level;
+  level.GrowSquad(30);
+  for (const engine::Handle<game::SquadJoiner>& member : level.Squad().Joiners()) {
+    member->gameObject().GetComponent<game::Damageable>()->SetImmortal(true);
+  }
+  // In the arena, where the level's last fight is, clear of the cart and the coins.
+  const glm::vec3 centre{0, 0, 70};
+  level.MoveSquadTo(centre);
+  for (int i = 0; i < 60; ++i) {
+    const char* kind = i % 2 == 0 ? "Prefabs/Enemies/GunnerEnemy" : "Prefabs/Enemies/CloseCombatEnemy";
+    const auto& prefab = dynamic_cast<const engine::Template&>(engine::ResourceStore::Main().Load(kind));
+    engine::GameObject& enemy = engine::Instantiate(prefab, level.world.ActiveScene());
+    // Ten abreast and six deep, a body's width apart, as a level's spots and waves stand.
+    const glm::vec3 place{(static_cast<float>(i % 10) - 4.5f) * kEnemySpacing, 0, 7.0f + static_cast<float>(i / 10) * kEnemySpacing};
+    // Facing the squad, as a woken enemy turns to its target.
+    enemy.transform().SetPositionAndRotation(centre + place, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    enemy.GetComponent<game::Damageable>()->SetImmortal(true);
+  }
+  level.Frames(300);  // the fire settles into its rhythm
+  const unsigned long long before = bench::AllocationCount();
+  for ([[maybe_unused]] auto _ : state) level.Frame();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  int shooting = 0;
+  for (const engine::Handle<game::SquadJoiner>& member : level.Squad().Joiners()) {
+    shooting += member->gameObject().GetComponent<game::Gun>()->IsAutoShot() ? 1 : 0;
+  }
+  state.counters["shooting"] = shooting;
+}
+BENCHMARK(BM_Level1FrameGunfight30Members60Enemies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

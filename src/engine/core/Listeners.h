@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,29 +47,42 @@ class Listeners {
   /// Removing a token that is not listening does nothing.
   void Remove(ListenerToken token) {
     for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-      if ((*it)->token != token) continue;
+      if ((*it)->token != token || (*it)->removed) continue;
       (*it)->removed = true;
-      _entries.erase(it);
+      // A walk still reads the entry (it may be the listener running now): it goes when the
+      // outermost walk ends.
+      if (_walking == 0) _entries.erase(it);
       return;
     }
   }
 
-  bool Empty() const { return _entries.empty(); }
+  bool Empty() const {
+    return std::all_of(_entries.begin(), _entries.end(), [](const auto& entry) { return entry->removed; });
+  }
 
   /// Calls `run` (taking the listener's Function) for each listener there when the walk
   /// began, still there, and whose owner lives; `run` chooses how failures are handled.
   template <class Run>
   void ForEach(Run&& run) {
     if (_entries.empty()) return;
-    // The entries are shared, so a removal during the walk reaches this copy too.
-    auto entries = _entries;
-    for (const auto& entry : entries) {
-      if (entry->removed) continue;
-      if (entry->owner && !entry->owner->Get()) {
-        Remove(entry->token);
+    // Walks in place, so that a call allocates nothing: entries added meanwhile lie past
+    // `count`, and removed ones stay (marked) until the outermost walk ends.
+    const std::size_t count = _entries.size();
+    ++_walking;
+    struct EndOfWalk {
+      Listeners& list;
+      ~EndOfWalk() {
+        if (--list._walking == 0) std::erase_if(list._entries, [](const auto& entry) { return entry->removed; });
+      }
+    } endOfWalk{*this};
+    for (std::size_t i = 0; i < count; ++i) {
+      Entry& entry = *_entries[i];
+      if (entry.removed) continue;
+      if (entry.owner && !entry.owner->Get()) {
+        Remove(entry.token);
         continue;
       }
-      run(entry->function);
+      run(entry.function);
     }
   }
 
@@ -86,12 +101,14 @@ class Listeners {
 
   ListenerToken Append(std::optional<Handle<const Object>> owner, Function listener) {
     ListenerToken token{++_lastToken};
-    _entries.push_back(std::make_shared<Entry>(Entry{token, std::move(owner), std::move(listener)}));
+    _entries.push_back(std::make_unique<Entry>(Entry{token, std::move(owner), std::move(listener)}));
     return token;
   }
 
-  std::vector<std::shared_ptr<Entry>> _entries;
+  // Behind pointers, so that an entry stays put while the list grows during a walk.
+  std::vector<std::unique_ptr<Entry>> _entries;
   std::uint64_t _lastToken = 0;
+  int _walking = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ void TorsionInputProvider::Update() {
   // zero without a finger, so a press left over only follows the stick).
   if (!IsActive()) return;
   const engine::Input& input = world()->Service<engine::Input>();
-  if (input.GetMouseButtonDown(0)) OnPonterDown();
+  // A finger already down when play begins counts as this frame's press: the touch that
+  // closes the start popup keeps steering once the popup's closing animation has ended.
+  if (input.GetMouseButtonDown(0) || (!_isPointerDown && input.GetMouseButton(0))) OnPonterDown();
   else if (input.GetMouseButtonUp(0)) ClearInput();
   if (_isPointerDown) UpdateValue();
 }

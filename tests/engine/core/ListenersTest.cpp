@@ -47,6 +47,31 @@ TEST(Listeners, OneDestroyedDuringACallIsNotCalledAfterwards) {
   EXPECT_EQ(log, "");
 }
 
+// Calls walk the list in place: the running listener may remove itself or others, add new ones
+// (heard from the next call on) and call the list again.
+TEST(Listeners, ChangesDuringACallTakeEffectAsTheyAreMadeWithoutDisturbingTheWalk) {
+  std::string log;
+  Listeners<int> listeners;
+  ListenerToken self{};
+  ListenerToken second{};
+  self = listeners.Add([&](int value) {
+    log += 'a';
+    listeners.Remove(self);
+    listeners.Remove(second);
+    listeners.Add([&](int) { log += 'n'; });
+    if (value == 1) listeners.Invoke(2);
+  });
+  second = listeners.Add([&](int) { log += 'b'; });
+  listeners.Add([&](int value) { log += std::to_string(value); });
+
+  listeners.Invoke(1);
+  EXPECT_EQ(log, "a2n1") << "the nested call skips both removed ones and, a call of its own, hears the added one";
+  log.clear();
+  listeners.Invoke(3);
+  EXPECT_EQ(log, "3n") << "the added one is heard from the next call, the removed never again";
+  EXPECT_FALSE(listeners.Empty());
+}
+
 TEST(CallbackListListeners, BoundToAnOwnerStopWithIt) {
   std::string log;
   auto owner = std::make_unique<Owner>(&log);

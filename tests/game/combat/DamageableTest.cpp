@@ -12,6 +12,7 @@
 #include "game/combat/RagdollDirectionDamagableEffect.h"
 #include "game/combat/RepulsionDamagableEffect.h"
 #include "game/combat/RepulsionParameter.h"
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -319,6 +320,23 @@ TEST_F(DamageableTest, ATemplatesPushEffectsReadTheHitsPush) {
   EXPECT_FLOAT_EQ(last.y, 2.5f);
   EXPECT_FLOAT_EQ(last.x, 3.0f) << "replaced, not summed";
   EXPECT_EQ(damageable.HP(), 17);
+}
+
+}  // namespace
+
+namespace {
+
+// Gunners hit every frame of a fight: a hit heard by listeners allocates nothing.
+TEST_F(DamageableTest, AHitHeardByListenersAllocatesNothing) {
+  Damageable& target = stage.Make("target", Team::Enemy, 1000);
+  int heard = 0;
+  target.TakeDamage().Add([&](int) { ++heard; });
+  target.OnHPChange().Add([&](int) { ++heard; });
+  target.DealDamage(1, Team::Player, {});
+  const unsigned long long before = test::AllocationCount();
+  for (int i = 0; i < 50; ++i) target.DealDamage(1, Team::Player, {});
+  EXPECT_EQ(test::AllocationCount() - before, 0u);
+  EXPECT_EQ(heard, 102);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/KeyValueStore.h"
@@ -37,6 +38,7 @@
 #include "game/core/flow/GameLogic.h"
 #include "game/core/flow/Player.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LevelStage.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/StoreSavingType.h"
@@ -63,6 +65,8 @@ class Level1Play : public testing::Test {
     game::StoreSavingType::ResetCachedCountForTests();
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
+    // The bullets' spread draws from it: every run of the level plays alike.
+    engine::GameRandom().Seed(7);
     game::SaveSystem::Save("LevelIndex", kLevel1Position);
     game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
     game::AddTo(game::EventManager::Add(game::MainEnumEvent::Fail, [this] { ++fails; }), subscriptions);
@@ -76,11 +80,6 @@ class Level1Play : public testing::Test {
     ASSERT_NE(Squad(), nullptr) << "the level brings its squad";
     ASSERT_NE(Cart(), nullptr) << "and its cart";
   }
-  void TearDown() override {
-    game::LevelManager::ResetStaticStateForTests();
-    game::VariableTracker::ResetForTests();
-  }
-
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
       clock.Advance(1.0 / 60.0);
@@ -106,6 +105,19 @@ class Level1Play : public testing::Test {
     way = length > 0.05f ? way / length * std::min(1.0f, length / 1.5f) : glm::vec2(0.0f);
     finger.Move(Next(), StickCentre() + way * kStickRadius);
   }
+  // A steady player's frame: the squad a little ahead of the cart on its route, or stepping
+  // aside to a free character the cart is passing.
+  void SteadyFrame() {
+    glm::vec3 goal = CartPosition() + Cart()->MoveToPath()->TargetPosNormal() * 2.5f;
+    for (const game::SquadJoiner* free : FreeCharacters()) {
+      if (glm::distance(free->transform().Position(), CartPosition()) < 6.5f) {
+        goal = free->transform().Position();
+        break;
+      }
+    }
+    SteerTowards(goal);
+    Run(1);
+  }
 
   game::Squad* Squad() const {
     const game::Player* player = game::Player::Instance();
@@ -129,6 +141,7 @@ class Level1Play : public testing::Test {
   }
 
   test::TempDir dir;
+  gametest::RunReset reset;
   engine::ManualClock clock;
   engine::World world{clock};
   engine::ScriptedInputSource finger;
@@ -137,11 +150,7 @@ class Level1Play : public testing::Test {
   int wins = 0;
 };
 
-// A steady player: keeps the squad a little ahead of the cart on its route, and steps aside to
-// a free character the cart is passing.
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
+TEST_F(Level1Play, ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndOfItsRoute) {
   int completed = 0;
   Cart()->Events.CompletedPath.AddListener([&] { ++completed; });
   int merges = 0;
@@ -155,18 +164,7 @@ TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndO
   ASSERT_EQ(doors.size(), 2u);
 
   PressAndStart();
-  game::MoveToPath& route = *Cart()->MoveToPath();
-  for (int frame = 0; frame < 60 * 120 && completed == 0 && fails == 0; ++frame) {
-    glm::vec3 goal = CartPosition() + route.TargetPosNormal() * 2.5f;
-    for (const game::SquadJoiner* free : FreeCharacters()) {
-      if (glm::distance(free->transform().Position(), CartPosition()) < 6.5f) {
-        goal = free->transform().Position();
-        break;
-      }
-    }
-    SteerTowards(goal);
-    Run(1);
-  }
+  for (int frame = 0; frame < 60 * 120 && completed == 0 && fails == 0; ++frame) SteadyFrame();
 
   EXPECT_EQ(fails, 0);
   EXPECT_EQ(completed, 1) << "the cart reached the end of its route";
@@ -182,9 +180,7 @@ TEST_F(Level1Play, DISABLED_ASteadyFingerEscortsTheCartThroughBothDoorsToTheEndO
   EXPECT_FALSE(Squad()->Joiners().empty());
 }
 
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_TheCartStopsWhileTheSquadWalksAwayAndRollsOnWhenItComesBack) {
+TEST_F(Level1Play, TheCartStopsWhileTheSquadWalksAwayAndRollsOnWhenItComesBack) {
   PressAndStart();
   for (int i = 0; i < 60; ++i) {
     SteerTowards(CartPosition() + glm::vec3(0, 0, 2));
@@ -216,9 +212,7 @@ TEST_F(Level1Play, TheLevelIsLostWhenTheCartDies) {
   EXPECT_EQ(wins, 0);
 }
 
-// Needs members that walk their slots, shoot and leave the squad on death: on until the
-// characters land, the placeholder members stand where they were made.
-TEST_F(Level1Play, DISABLED_TheLevelIsLostWhenTheLastMemberDies) {
+TEST_F(Level1Play, TheLevelIsLostWhenTheLastMemberDies) {
   PressAndStart();
   const std::vector<engine::Handle<game::SquadJoiner>> members = Squad()->Joiners();
   ASSERT_GE(members.size(), 2u);
@@ -245,17 +239,20 @@ class Level1OnScreen : public Level1Play {
   }
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();
-    Level1Play::TearDown();
   }
   std::unique_ptr<engine::OffscreenContext> context;
 };
 
 TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   PressAndStart();
-  for (int i = 0; i < 150; ++i) {
-    SteerTowards(CartPosition() + glm::vec3(0, 0, 2.5f));
-    Run(1);
-  }
+  // Into the first fight: the squad has met its first enemy and the bullets fly.
+  const std::vector<game::EnemySpot*> spots = All<game::EnemySpot>();
+  const auto anyAwake = [&] {
+    return std::any_of(spots.begin(), spots.end(), [](const game::EnemySpot* spot) { return spot->IsAwake(); });
+  };
+  for (int frame = 0; frame < 60 * 30 && !anyAwake(); ++frame) SteadyFrame();
+  ASSERT_TRUE(anyAwake());
+  for (int frame = 0; frame < 20; ++frame) SteadyFrame();
   const engine::Image image = context->ReadPixels();
   if (const char* tmp = std::getenv("SE_TEST_TMP")) {
     const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
@@ -270,9 +267,18 @@ TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   EXPECT_LT(seen.x, kWidth * 0.75f);
   EXPECT_GT(seen.y, kHeight * 0.45f) << "above the stick";
   EXPECT_LT(seen.y, kHeight * 0.65f) << "with the route ahead above it";
-  const glm::vec3 cart = camera->WorldToScreenPoint(CartPosition() + glm::vec3(0, 0.8f, 0));
-  const engine::Color body = image.Pixel(static_cast<int>(cart.x), kHeight - 1 - static_cast<int>(cart.y));
-  EXPECT_GT(body.b, body.g + 0.15f) << "the cart's purple, apart from the sandy road";
+  const auto pixelAt = [&](glm::vec3 point) {
+    const glm::vec3 at = camera->WorldToScreenPoint(point);
+    return image.Pixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+  };
+  const engine::Color cart = pixelAt(CartPosition() + glm::vec3(0, 0.8f, 0));
+  EXPECT_GT(cart.b, cart.g + 0.15f) << "the cart's purple, apart from the sandy road";
+  const engine::Color member = pixelAt(Squad()->Joiners().front()->transform().Position() + glm::vec3(0, 0.95f, 0));
+  EXPECT_GT(member.b, member.r + 0.3f) << "a member's blue";
+  const auto awake = std::find_if(spots.begin(), spots.end(), [](const game::EnemySpot* spot) { return spot->IsAwake(); });
+  const engine::Color enemy = pixelAt((*awake)->Enemy()->transform().Position() + glm::vec3(0, 1.0f, 0));
+  EXPECT_GT(enemy.r, enemy.g + 0.3f) << "the woken enemy's red";
+  EXPECT_GT(enemy.r, enemy.b + 0.3f);
 }
 
 }  // namespace

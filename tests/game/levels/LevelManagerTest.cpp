@@ -81,6 +81,22 @@ TEST_F(LevelManagerTest, AnEnabledManagerReportsTheSequencePositionAsLevelPassed
   EXPECT_THAT(engine::log::TakeCaptured(), testing::Not(testing::Contains(HasSubstr("already added"))));
 }
 
+// A new start and the stage's end are the program's: the level manager stops tracking as its
+// scene goes, and only then is the run forgotten.
+TEST(LevelStage, ANewStartAndTheEndStopTheLevelManagersTrackingWithoutAnError) {
+  {
+    LevelStage stage;
+    stage.PrefabLevel("M0");
+    stage.Levels({}, {"M0"});
+    stage.Scene({"SimpleLevelGenerator"});
+    stage.Frame();
+    stage.Reopen();
+    stage.Scene({"SimpleLevelGenerator"});
+    stage.Frame();
+  }
+  EXPECT_THAT(engine::log::TakeCaptured(), testing::Not(testing::Contains(HasSubstr("Level Passed"))));
+}
+
 TEST_F(LevelManagerTest, WithoutTutorialCyclesTheMainLevels) {
   for (const char* name : {"M0", "M1"}) PrefabLevel(name);
   Levels({}, {"M0", "M1"});

@@ -37,13 +37,16 @@ LevelStage::LevelStage() {
   engine::log::TakeCaptured();
 }
 
-LevelStage::~LevelStage() {
-  ProbeLevelGenerator::Calls().clear();
+RunReset::~RunReset() {
   game::LevelManager::ResetStaticStateForTests();
   game::VariableTracker::ResetForTests();
 }
 
+LevelStage::~LevelStage() { ProbeLevelGenerator::Calls().clear(); }
+
 void LevelStage::Reopen() {
+  // The program that ran before ends first: its level manager stops tracking.
+  Load(R"({"objects": []})");
   engine::OpenPlatformStore(saves / "save.db");
   game::StoreSavingType::ResetCachedCountForTests();
   game::LevelManager::ResetStaticStateForTests();

@@ -21,10 +21,19 @@ class ProbeLevelGenerator final : public game::LevelGenerator<game::PrefabLevelD
   void OnCleanUp() override { Calls().push_back("CleanUp"); }
 };
 
+// Forgets the run's level progress and tracked variables when it goes. A stage holds it ahead
+// of its world, so the world's level manager ends its tracking while the tracker still has it.
+struct RunReset {
+  RunReset() = default;
+  RunReset(const RunReset&) = delete;
+  RunReset& operator=(const RunReset&) = delete;
+  ~RunReset();
+};
+
 // A fresh assets folder and save file, and the level manager's run forgotten: each test is
 // a first start of the program. Levels are named by their template: level data "Levels/X"
 // builds the template "LevelTemplates/X", whose root object is named X.
-struct LevelStage : WiringStage {
+struct LevelStage : RunReset, WiringStage {
   test::TempDir saves;
 
   LevelStage();

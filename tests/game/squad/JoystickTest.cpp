@@ -121,6 +121,19 @@ TEST(TorsionInputProvider, SteersByTheStickTimesSensitivityPerAxisAndClearsOnRel
   ExpectNear(stage.Provider().Value(), {0, 0}, "released");
 }
 
+// The shipped start popup fades out before play starts, while the finger that closed it is
+// still on the glass.
+TEST(TorsionInputProvider, AFingerAlreadyDownWhenPlayStartsSteers) {
+  StickStage stage;
+  stage.Press({700, 1200});  // off the stick: the level still waits
+  ASSERT_FALSE(stage.Provider().IsPointerDown());
+  game::EventManager::Invoke(game::GameStatesEM::StartGame);
+  stage.DragTo(kCentre + glm::vec2(0, 50));
+  EXPECT_TRUE(stage.Provider().IsPointerDown()) << "the held finger counts as pressed";
+  stage.Release(kCentre + glm::vec2(0, 50));
+  EXPECT_FALSE(stage.Provider().IsPointerDown());
+}
+
 TEST(TorsionInputProvider, OutsidePlayNothingIsSeen) {
   StickStage stage;
   stage.Press({700, 1200});  // off the stick: the start popup stays and the level waits

@@ -41,6 +41,8 @@ TEST_P(EnemyTemplateMissing, FailsAtLoadNamingClassObjectAndField) {
                           std::filesystem::copy_options::recursive);
   }
   std::filesystem::create_directories(content.assets / "Prefabs");
+  std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / "Prefabs/Feedback", content.assets / "Prefabs/Feedback",
+                        std::filesystem::copy_options::recursive);
   std::ofstream(content.assets / "Prefabs/Broken.json") << prefab.dump();
   try {
     ConfigFixture::Store().Load("Prefabs/Broken");
