@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/PathChecks.h"
 #include "app/UsageError.h"
+#include "app/bot/BotSession.h"
 #include "app/demo/DemoBot.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/FileSceneSource.h"
@@ -45,15 +47,27 @@ void LoadScene(engine::World& world, const std::string& scene) {
 
 std::vector<std::string> SceneNames() { return engine::FileSceneSource(engine::ResourceStore::Main()).SceneNames(); }
 
-// Refuses what is not a whole number of frames from 1 up, naming the value.
-CLI::Validator FrameCount() {
+// Refuses what is not a whole number from 1 up, naming the value and what it counts.
+CLI::Validator CountOf(const std::string& what, const std::string& name) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        long long count = 0;
+        if (CLI::detail::lexical_cast(text, count) && count > 0) return {};
+        return fmt::format("'{}' is not a number of {} (a whole number from 1)", text, what);
+      },
+      name);
+}
+
+CLI::Validator FrameCount() { return CountOf("frames", "FRAMES"); }
+
+CLI::Validator Seconds() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        long long frames = 0;
-        if (CLI::detail::lexical_cast(text, frames) && frames > 0) return {};
-        return fmt::format("'{}' is not a number of frames (a whole number from 1)", text);
+        double seconds = 0;
+        if (CLI::detail::lexical_cast(text, seconds) && seconds > 0 && std::isfinite(seconds)) return {};
+        return fmt::format("'{}' is not a number of seconds (above 0)", text);
       },
-      "FRAMES");
+      "SECONDS");
 }
 
 }  // namespace
@@ -62,18 +76,33 @@ PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
   program.add_option("--scene", _scene, "The scene to play (default: the game): " + scenes);
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
-  program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
-      ->check(FrameCount());
+  CLI::Option* frames =
+      program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
+          ->check(FrameCount());
+  CLI::Option* bot =
+      program.add_flag("--bot", _bot, "Headless: the bot plays whole levels of the game, one JSON line each")
+          ->excludes(frames);
+  _levelsOption = program
+                      .add_option("--levels", _botOptions.levels,
+                                  "Levels to play headless (default 1); without --bot the squad stands still")
+                      ->check(CountOf("levels", "LEVELS"))
+                      ->excludes(frames);
+  program.add_option("--time-limit", _botOptions.timeLimit, "Seconds of game time a level may last; then it is lost")
+      ->check(Seconds())
+      ->capture_default_str();
   program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
   program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
-  program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG");
+  program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
+      ->excludes(bot)
+      ->excludes(_levelsOption);
   program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")
       ->check(FrameCount())
       ->capture_default_str();
   program.footer(fmt::format(
       "Scenes: {}.\n"
       "Without a display (or with --headless) the program plays headless: a bot plays the scene and one JSON\n"
-      "line reports what happened. The window closes with Escape or its close button.\n"
+      "line reports what happened; with --bot (or --levels) it plays whole levels of the game and prints a line\n"
+      "per level and a summary. The window closes with Escape or its close button.\n"
       "The save lives in {}; --save names another file.\n"
       "Headless and screenshot runs without --save use a throw-away save and leave that one alone.",
       scenes, engine::DefaultStorePath().string()));
@@ -89,10 +118,15 @@ int PlayCommand::Run() const {
   CheckScene();
   engine::GameRandom().Seed(_seed);
   if (!_screenshot.empty()) return RunScreenshot();
+  if (PlaysLevels()) return RunLevels();
   return BotPlays() ? RunHeadless() : RunWindowed();
 }
 
-bool PlayCommand::BotPlays() const { return !_screenshot.empty() || _headless || !DisplayUsable(); }
+bool PlayCommand::PlaysLevels() const { return _bot || _levelsOption->count() > 0; }
+
+bool PlayCommand::BotPlays() const {
+  return !_screenshot.empty() || _headless || PlaysLevels() || !DisplayUsable();
+}
 
 void PlayCommand::CheckPaths() const {
   if (!_screenshot.empty()) {
@@ -117,6 +151,9 @@ void PlayCommand::ChooseSave() const {
 
 void PlayCommand::CheckScene() const {
   const std::string scene = Scene();
+  if (PlaysLevels() && scene != game::ConfigHandler::Game().SceneNames().Game) {
+    throw UsageError(fmt::format("--{}: plays the levels of the game scene, not --scene '{}'", _bot ? "bot" : "levels", scene));
+  }
   const std::vector<std::string> scenes = SceneNames();
   if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
     throw UsageError(fmt::format("--scene '{}': no such scene (the scenes are: {})", scene, fmt::join(scenes, ", ")));
@@ -160,6 +197,15 @@ int PlayCommand::RunWindowed() const {
 
 int PlayCommand::RunHeadless() const {
   std::cout << RunDemoHeadless(Scene(), _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
+  return 0;
+}
+
+int PlayCommand::RunLevels() const {
+  BotOptions options = _botOptions;
+  options.steer = _bot;
+  const nlohmann::json summary =
+      RunBotHeadless(options, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
+  std::cout << summary.dump() << std::endl;
   return 0;
 }
 

@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "app/bot/BotOptions.h"
+
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace app {
 
 /// The program without a subcommand: plays in a window where a display is
 /// usable, otherwise (or with --headless) runs the bot and prints one JSON
-/// line of results. --screenshot renders offscreen and writes a PNG.
+/// line of results. --bot or --levels plays whole levels of the game headless
+/// and prints a line per level and a summary. --screenshot renders offscreen
+/// and writes a PNG.
 /// Bot runs (headless, screenshot) without --save play on a throw-away save,
 /// so that they repeat exactly and never change the player's progress.
 class PlayCommand {
@@ -28,6 +33,8 @@ class PlayCommand {
   void CheckScene() const;
   int RunWindowed() const;
   int RunHeadless() const;
+  int RunLevels() const;
+  bool PlaysLevels() const;
   int RunScreenshot() const;
   // --scene, or the game scene of GameConfig.
   std::string Scene() const;
@@ -38,6 +45,9 @@ class PlayCommand {
   long long _frames = 0;  // 0: until the window closes, or kDefaultHeadlessFrames headless
   std::string _save;
   unsigned long long _seed = 1;
+  bool _bot = false;
+  BotOptions _botOptions;
+  CLI::Option* _levelsOption = nullptr;
   std::string _screenshot;
   long long _screenshotFrame = 60;
 };

@@ -93,7 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "--save '.*/file/save.db': .*'.*/file' is not a folder"},
         BadArguments{"SaveThatIsNoRegularFile", {"--headless", "--save", "{dir}/fifo"},
                      "--save '.*/fifo': .*it is not a regular file"},
-        BadArguments{"UnknownOption", {"--levels", "3"}, "--levels"},
+        BadArguments{"ZeroLevels", {"--bot", "--levels", "0"}, "--levels: '0' is not a number of levels"},
+        BadArguments{"LevelsNotANumber", {"--levels", "all"}, "--levels: 'all' is not a number of levels"},
+        BadArguments{"BotForFrames", {"--bot", "--frames", "10"}, "--frames excludes --bot"},
+        BadArguments{"LevelsOfAnotherScene", {"--levels", "2", "--scene", "Demo"},
+                     "--levels: plays the levels of the game scene, not --scene 'Demo'"},
+        BadArguments{"ZeroTimeLimit", {"--bot", "--time-limit", "0"}, "--time-limit: '0' is not a number of seconds"},
+        BadArguments{"BotSaveUnderAFile", {"--bot", "--save", "{dir}/file/save.db"},
+                     "--save '.*/file/save.db': .*'.*/file' is not a folder"},
+        BadArguments{"UnknownOption", {"--lives", "3"}, "--lives"},
         BadArguments{"OptionWithoutItsValue", {"--scene"}, "--scene"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -32,6 +32,7 @@
 #include "game/ui/popups/StartGamePopup.h"
 #include "game/ui/popups/WinPopup.h"
 #include "game/ui/screens/GameScreen.h"
+#include "support/ProgramStart.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,13 +41,7 @@ using game::EventManager;
 using testing::HasSubstr;
 using testing::Not;
 
-// One start of the program on the save file at `path`.
-void StartProgram(const std::filesystem::path& path) {
-  engine::OpenPlatformStore(path);
-  game::StoreSavingType::ResetCachedCountForTests();
-  game::LevelManager::ResetStaticStateForTests();
-  game::VariableTracker::ResetForTests();
-}
+using test::StartProgram;
 
 void Tap(engine::ScriptedInputSource& finger, long long frame, glm::vec2 at) {
   finger.Press(frame + 1, at);
