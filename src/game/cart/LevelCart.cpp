@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/cart/Cart.h"
 #include "game/cart/MoveToPath.h"
+#include "game/combat/finish/FinishStarter.h"
 
 namespace game {
 
@@ -27,7 +28,14 @@ void LevelCart::Start() {
     if (MoveToPath* path = copy->GetComponent<MoveToPath>(); path && route) path->SetRoute(route->Route());
   }
   _cart = copy->GetComponent<game::Cart>();
-  if (!_cart) spdlog::error("{}: the template '{}' has no Cart", Describe(), _prefab->Path());
+  if (!_cart) {
+    spdlog::error("{}: the template '{}' has no Cart", Describe(), _prefab->Path());
+    return;
+  }
+  // The level's finish fight begins where this cart's route ends.
+  if (auto* finish = transform().Root().gameObject().GetComponentInChildren<FinishStarter>(true)) {
+    finish->SetCart(_cart.Get());
+  }
 }
 
 }  // namespace game
