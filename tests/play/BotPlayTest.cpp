@@ -6,16 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/BotSession.h"
-#include "app/bot/EscortBrain.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "game/cart/Cart.h"
-#include "game/cart/MoveToPath.h"
-#include "game/core/events/EventEnums.h"
-#include "game/core/events/EventManager.h"
-#include "game/levels/LevelDataBase.h"
 #include "game/levels/LevelManager.h"
-#include "game/levels/LevelsConfig.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 #include "support/ProgramStart.h"
@@ -25,31 +18,11 @@ namespace {
 
 using Lines = std::vector<nlohmann::json>;
 
-// The place of `asset` in the level sequence (tutorial levels first); -1 when it is not in it.
-int SequencePosition(const std::string& asset) {
-  const game::LevelsConfig& config = game::LevelManager::Config();
-  int position = 0;
-  for (const auto* list : {&config.Tutorial(), &config.Main()}) {
-    for (const auto& level : *list) {
-      if (level && level->Path() == asset) return position;
-      ++position;
-    }
-  }
-  return -1;
-}
-
-// The bot plays the shipped game scene on a save of the test's own, in fixed frames, from a
-// fixed seed. The fresh save is moved on to Level1, the one level with a squad and a cart so
-// far (the levels before it are stand-ins).
+// The bot plays the shipped game scene on a fresh save of the test's own, in fixed frames,
+// from a fixed seed.
 class BotPlay : public testing::Test {
  protected:
-  void SetUp() override {
-    Start("save.db");
-    const int position = SequencePosition("Levels/Level1");
-    ASSERT_GE(position, 0) << "Level1 is in the level sequence";
-    game::SaveSystem::Save("LevelIndex", position);
-    game::SaveSystem::Save("RealLevelIndex", position);
-  }
+  void SetUp() override { Start("save.db"); }
   void TearDown() override {
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
@@ -74,20 +47,13 @@ class BotPlay : public testing::Test {
   test::TempDir dir;
 };
 
-// The finish fight is what wins a level; it stands in here for it, winning as the cart arrives.
-void WinAtTheEndOfTheRoute(engine::World& world) {
-  const game::Cart* cart = app::CartOfTheLevel(world);
-  if (cart && cart->MoveToPath()->IsCompleted()) game::EventManager::Invoke(game::MainEnumEvent::Win);
-}
-
-// Until the finish fight lands no level is won; the clock ends it once the cart has arrived.
-TEST_F(BotPlay, FromAFreshSaveTheBotEscortsTheCartOfLevel1ToTheEndOfItsRoute) {
-  const Lines lines = Play({.levels = 1, .steer = true, .timeLimit = 75});
+TEST_F(BotPlay, FromAFreshSaveTheBotWinsTheFirstTutorialLevel) {
+  const Lines lines = Play({.levels = 1, .steer = true, .timeLimit = 120});
   ASSERT_EQ(lines.size(), 2u);
   const nlohmann::json& level = lines[0];
-  EXPECT_EQ(level["asset"], "Levels/Level1");
+  EXPECT_EQ(level["asset"], "Levels/Tutorial1");
   EXPECT_TRUE(level["cartArrived"]) << level;
-  EXPECT_TRUE(level["result"] == "win" || level.value("timedOut", false)) << "no loss but the clock's: " << level;
+  EXPECT_EQ(level["result"], "win") << level;
   EXPECT_GT(level["squad"].get<int>(), 2) << "free characters were recruited on the way: " << level;
   EXPECT_GT(level["coins"].get<int>(), 0) << "coins were picked up on the way: " << level;
   EXPECT_EQ(lines[1]["summary"], true);
@@ -99,7 +65,7 @@ TEST_F(BotPlay, ASquadThatDoesNothingLosesItsLevelWhenTheClockRunsOutAndTriesItA
   ASSERT_EQ(lines.size(), 3u);
   for (int i = 0; i < 2; ++i) {
     const nlohmann::json& level = lines[i];
-    EXPECT_EQ(level["asset"], "Levels/Level1") << "a lost level is played again";
+    EXPECT_EQ(level["asset"], "Levels/Tutorial1") << "a lost level is played again";
     EXPECT_EQ(level["result"], "lose");
     EXPECT_EQ(level["timedOut"], true);
     EXPECT_NEAR(level["seconds"].get<double>(), 6.0, 0.05);
@@ -111,7 +77,7 @@ TEST_F(BotPlay, ASquadThatDoesNothingLosesItsLevelWhenTheClockRunsOutAndTriesItA
 }
 
 TEST_F(BotPlay, AfterAWonLevelTheNextStartGoesOnFromTheNextLevelWithTheCoinsKept) {
-  const Lines first = Play({.levels = 1, .steer = true, .timeLimit = 75}, WinAtTheEndOfTheRoute);
+  const Lines first = Play({.levels = 1, .steer = true, .timeLimit = 120});
   ASSERT_EQ(first.size(), 2u);
   ASSERT_EQ(first[0]["result"], "win") << first[0];
   const int kept = first[0]["coinsTotal"];
@@ -122,7 +88,7 @@ TEST_F(BotPlay, AfterAWonLevelTheNextStartGoesOnFromTheNextLevelWithTheCoinsKept
   const Lines second = Play({.levels = 1, .steer = false, .timeLimit = 2});
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(second[0]["level"], first[0]["level"].get<int>() + 1);
-  EXPECT_NE(second[0]["asset"], "Levels/Level1");
+  EXPECT_EQ(second[0]["asset"], "Levels/Tutorial2");
 }
 
 TEST_F(BotPlay, OnTheStartPopupTheBotBuysTheUpgradesItCanAfford) {
@@ -138,14 +104,15 @@ TEST_F(BotPlay, OnTheStartPopupTheBotBuysTheUpgradesItCanAfford) {
   EXPECT_TRUE(lines[1]["upgrades"].empty()) << "what is left pays for no card: " << lines[1];
 }
 
-TEST_F(BotPlay, ARunOfLevelsWithAFixedSeedRepeatsLineForLine) {
-  const app::BotOptions options{.levels = 3, .steer = true, .timeLimit = 12};
+// Ten levels from a fresh save, twice from the same seed: no crash, and the same lines (a level
+// stalled at its finish ends by the clock, which keeps the run short).
+TEST_F(BotPlay, TenLevelsWithAFixedSeedRepeatLineForLine) {
+  const app::BotOptions options{.levels = 10, .steer = true, .timeLimit = 90};
   const Lines first = Play(options);
   Start("again.db");
-  game::SaveSystem::Save("LevelIndex", SequencePosition("Levels/Level1"));
-  game::SaveSystem::Save("RealLevelIndex", SequencePosition("Levels/Level1"));
   const Lines second = Play(options);
-  ASSERT_EQ(first.size(), 4u);
+  ASSERT_EQ(first.size(), 11u);
+  EXPECT_GE(first.back()["wins"].get<int>(), 4) << first.back();
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "line " << i;
 }
 
