@@ -19,6 +19,7 @@
 #include "game/cart/Door.h"
 #include "game/cart/MoveToPath.h"
 #include "game/combat/Damageable.h"
+#include "game/core/config/TemplateEdit.h"
 
 namespace gametest {
 namespace {
@@ -123,15 +124,7 @@ TEST_F(ShippedCart, ACartTemplateWithoutARequiredReferenceIsRefusedNamingClassOb
     nlohmann::json& component = broken.at(nlohmann::json::json_pointer(c.component));
     ASSERT_EQ(component.at("class"), c.cls);
     component.at("fields").erase(c.field);
-    const std::string path = std::string("Prefabs/Broken") + c.field;
-    std::ofstream(assets / (path + ".json")) << broken.dump();
-    try {
-      Store().Load(path);
-      ADD_FAILURE() << "loaded without complaint";
-    } catch (const engine::ContentError& e) {
-      EXPECT_EQ(e.First().pointer, std::string(c.component) + "/fields");
-      EXPECT_THAT(e.First().reason, HasSubstr(std::string("required field '") + c.field + "' of " + c.cls));
-    }
+    ExpectRefusedAtLoad(Store(), assets.Path(), broken, std::string("Prefabs/Broken") + c.field, c.component, c.field, c.cls);
   }
 }
 

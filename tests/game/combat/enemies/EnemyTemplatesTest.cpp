@@ -43,15 +43,7 @@ TEST_P(EnemyTemplateMissing, FailsAtLoadNamingClassObjectAndField) {
   std::filesystem::create_directories(content.assets / "Prefabs");
   std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / "Prefabs/Feedback", content.assets / "Prefabs/Feedback",
                         std::filesystem::copy_options::recursive);
-  std::ofstream(content.assets / "Prefabs/Broken.json") << prefab.dump();
-  try {
-    ConfigFixture::Store().Load("Prefabs/Broken");
-    FAIL() << "loaded without complaint";
-  } catch (const engine::ContentError& e) {
-    EXPECT_EQ(e.First().pointer, pointer + "/fields");
-    EXPECT_THAT(e.First().reason,
-                HasSubstr("required field '" + std::string(c.field) + "' of " + c.component + " is not set"));
-  }
+  ExpectRefusedAtLoad(ConfigFixture::Store(), content.assets.Path(), prefab, "Prefabs/Broken", pointer, c.field, c.component);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,7 @@
 #include "game/squad/MovementScreenBorder.h"
 #include "game/squad/Squad.h"
 #include "game/squad/SquadContent.h"
+#include "game/core/config/TemplateEdit.h"
 
 namespace gametest {
 namespace {
@@ -286,15 +287,7 @@ TEST_F(Finish, AShippedTemplateWithoutARequiredReferenceIsRefusedNamingClassPlac
     nlohmann::json& component = broken.at(nlohmann::json::json_pointer(c.component));
     ASSERT_EQ(component.at("class"), c.cls);
     component.at("fields").erase(c.field);
-    const std::string path = std::string("Prefabs/Broken") + c.cls;
-    std::ofstream(assets / (path + ".json")) << broken.dump();
-    try {
-      Store().Load(path);
-      ADD_FAILURE() << "loaded without complaint";
-    } catch (const engine::ContentError& e) {
-      EXPECT_EQ(e.First().pointer, std::string(c.component) + "/fields");
-      EXPECT_THAT(e.First().reason, HasSubstr(std::string("required field '") + c.field + "' of " + c.cls));
-    }
+    ExpectRefusedAtLoad(Store(), assets.Path(), broken, std::string("Prefabs/Broken") + c.cls, c.component, c.field, c.cls);
   }
 }
 
