@@ -28,6 +28,8 @@
 #include "game/core/config/App.h"
 #include "game/core/config/ConfigHandler.h"
 #include "game/core/config/GameConfig.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelsConfig.h"
 
 namespace app {
 namespace {
@@ -47,18 +49,28 @@ void LoadScene(engine::World& world, const std::string& scene) {
 
 std::vector<std::string> SceneNames() { return engine::FileSceneSource(engine::ResourceStore::Main()).SceneNames(); }
 
-// Refuses what is not a whole number from 1 up, naming the value and what it counts.
-CLI::Validator CountOf(const std::string& what, const std::string& name) {
+// Refuses what is not a whole number of type Number from `from` up, naming the value and what it is.
+template <typename Number>
+CLI::Validator WholeNumberFrom(Number from, const std::string& what, const std::string& name) {
   return CLI::Validator(
-      [what](std::string& text) -> std::string {
-        long long count = 0;
-        if (CLI::detail::lexical_cast(text, count) && count > 0) return {};
-        return fmt::format("'{}' is not a number of {} (a whole number from 1)", text, what);
+      [from, what](std::string& text) -> std::string {
+        Number number = 0;
+        if (CLI::detail::lexical_cast(text, number) && number >= from) return {};
+        return fmt::format("'{}' is not {} (a whole number from {})", text, what, from);
       },
       name);
 }
 
+CLI::Validator CountOf(const std::string& what, const std::string& name) {
+  return WholeNumberFrom<long long>(1, "a number of " + what, name);
+}
+
 CLI::Validator FrameCount() { return CountOf("frames", "FRAMES"); }
+
+int SequenceLength() {
+  const game::LevelsConfig& config = game::LevelManager::Config();
+  return static_cast<int>(config.Tutorial().size() + config.Main().size());
+}
 
 CLI::Validator Seconds() {
   return CLI::Validator(
@@ -91,7 +103,20 @@ PlayCommand::PlayCommand(CLI::App& program) {
       ->check(Seconds())
       ->capture_default_str();
   program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
-  program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
+  CLI::Option* save =
+      program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
+  _startLevelOption =
+      program
+          .add_option("--start-level", _botOptions.startLevel,
+                      "With --bot or --levels: start at this level of the sequence (from 1) on a throw-away save")
+          ->check(WholeNumberFrom<int>(1, "a level of the sequence", "LEVEL"))
+          ->excludes(save);
+  _upgradeBudgetOption =
+      program
+          .add_option("--upgrade-budget", _botOptions.upgradeBudget,
+                      "With --bot or --levels: coins on a throw-away save for the upgrades before the first level")
+          ->check(WholeNumberFrom<int>(0, "a number of coins", "COINS"))
+          ->excludes(save);
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
       ->excludes(bot)
       ->excludes(_levelsOption);
@@ -114,6 +139,7 @@ std::string PlayCommand::Scene() const {
 
 int PlayCommand::Run() const {
   CheckPaths();
+  CheckLevelRun();
   ChooseSave();
   CheckScene();
   engine::GameRandom().Seed(_seed);
@@ -138,6 +164,18 @@ void PlayCommand::CheckPaths() const {
     if (auto why = WhySaveCannotBeUsed(_save)) {
       throw UsageError(fmt::format("--save '{}': cannot use it as the save file: {}", _save, *why));
     }
+  }
+}
+
+void PlayCommand::CheckLevelRun() const {
+  for (const CLI::Option* option : {_startLevelOption, _upgradeBudgetOption}) {
+    if (option->count() > 0 && !PlaysLevels()) {
+      throw UsageError(fmt::format("{}: sets up a run of levels; add --bot or --levels", option->get_name()));
+    }
+  }
+  if (_botOptions.startLevel > SequenceLength()) {
+    throw UsageError(fmt::format("--start-level '{}': the level sequence has {} levels (1 to {})",
+                                 _botOptions.startLevel, SequenceLength(), SequenceLength()));
   }
 }
 

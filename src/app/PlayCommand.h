@@ -29,6 +29,8 @@ class PlayCommand {
  private:
   bool BotPlays() const;
   void CheckPaths() const;
+  // --start-level and --upgrade-budget set up a run of levels, within the sequence.
+  void CheckLevelRun() const;
   void ChooseSave() const;
   void CheckScene() const;
   int RunWindowed() const;
@@ -48,6 +50,8 @@ class PlayCommand {
   bool _bot = false;
   BotOptions _botOptions;
   CLI::Option* _levelsOption = nullptr;
+  CLI::Option* _startLevelOption = nullptr;
+  CLI::Option* _upgradeBudgetOption = nullptr;
   std::string _screenshot;
   long long _screenshotFrame = 60;
 };

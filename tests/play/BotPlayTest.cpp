@@ -104,6 +104,15 @@ TEST_F(BotPlay, OnTheStartPopupTheBotBuysTheUpgradesItCanAfford) {
   EXPECT_TRUE(lines[1]["upgrades"].empty()) << "what is left pays for no card: " << lines[1];
 }
 
+TEST_F(BotPlay, ARunStartedAtALevelOfTheSequencePlaysThatLevelWithTheBudgetToShopWith) {
+  const Lines lines = Play({.levels = 1, .steer = false, .timeLimit = 2, .startLevel = 5, .upgradeBudget = 100});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["level"], 5);
+  EXPECT_EQ(lines[0]["asset"], "Levels/Level3") << "two tutorial levels come first";
+  EXPECT_FALSE(lines[0]["upgrades"].empty()) << lines[0];
+  EXPECT_LT(lines[0]["coinsTotal"].get<int>(), 100) << "the budget went on upgrades: " << lines[0];
+}
+
 // Ten levels from a fresh save, twice from the same seed: no crash, and the same lines (a level
 // stalled at its finish ends by the clock, which keeps the run short).
 TEST_F(BotPlay, TenLevelsWithAFixedSeedRepeatLineForLine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace app {
 
 /// How a run of levels is played.
@@ -10,6 +12,11 @@ struct BotOptions {
   bool steer = true;
   /// Seconds of game time a level may last; then it is lost, as if its clock ran out.
   double timeLimit = 180.0;
+  /// From 1: the run starts at this position of the level sequence, as if the levels before it
+  /// had been won; 0 goes on from where the save stands. Rewrites the save's progress.
+  int startLevel = 0;
+  /// Coins the save holds before the first start popup, for the bot's shopping to spend.
+  std::optional<int> upgradeBudget;
 };
 
 }  // namespace app

@@ -67,6 +67,21 @@ std::string CardName(const engine::GameObject& card) {
 
 double Rounded(double seconds) { return std::round(seconds * 100.0) / 100.0; }
 
+game::Currency& CoinsAsset() {
+  return dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins"));
+}
+
+// Before the game scene reads the save: the level to start at and the coins to shop with.
+void PrepareSave(const BotOptions& options) {
+  if (options.startLevel > 0) {
+    game::LevelManager::SetLevelIndex(options.startLevel - 1);
+    game::LevelManager::SetLastOpenedLevelIndex(options.startLevel - 1);
+  }
+  if (options.upgradeBudget) {
+    CoinsAsset().SetCount(*options.upgradeBudget);
+  }
+}
+
 }  // namespace
 
 nlohmann::json LevelReport::ToJson() const {
@@ -82,7 +97,7 @@ BotSession::BotSession(engine::World& world, engine::ScriptedInputSource& input,
     : _world(world),
       _options(options),
       _finger(input),
-      _coins(dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins"))) {
+      _coins(CoinsAsset()) {
   game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, [this] { OnEnd(true); }), _subscriptions);
   game::AddTo(game::EventManager::Add(game::MainEnumEvent::Fail, [this] { OnEnd(false); }), _subscriptions);
 }
@@ -245,6 +260,7 @@ nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<voi
   engine::World world(clock);
   engine::ScriptedInputSource finger;
   world.Service<engine::Input>().SetSource(&finger);
+  PrepareSave(options);
   world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
   world.LoadScene(game::ConfigHandler::Game().SceneNames().Game);
   BotSession session(world, finger, options);
