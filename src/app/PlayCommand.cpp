@@ -173,7 +173,7 @@ void PlayCommand::CheckLevelRun() const {
       throw UsageError(fmt::format("{}: sets up a run of levels; add --bot or --levels", option->get_name()));
     }
   }
-  if (_botOptions.startLevel > SequenceLength()) {
+  if (_startLevelOption->count() > 0 && _botOptions.startLevel > SequenceLength()) {
     throw UsageError(fmt::format("--start-level '{}': the level sequence has {} levels (1 to {})",
                                  _botOptions.startLevel, SequenceLength(), SequenceLength()));
   }

@@ -16,7 +16,7 @@ struct BotOptions {
   /// had been won; 0 goes on from where the save stands. Rewrites the save's progress.
   int startLevel = 0;
   /// Coins the save holds before the first start popup, for the bot's shopping to spend.
-  std::optional<int> upgradeBudget;
+  std::optional<int> upgradeBudget = std::nullopt;
 };
 
 }  // namespace app
