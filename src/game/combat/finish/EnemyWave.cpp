@@ -28,7 +28,8 @@ void EnemyWave::DeclareFields(engine::FieldList<EnemyWave>& fields) {
 
 void EnemyWave::OnEnable() {
   _remainingAliveDamageableCount = Count;
-  _pool = &GlobalPool::TakePool<Enemy>(*Prefab);
+  // A wave without its pool fails as it starts, naming nothing worse than the missing pool.
+  GlobalPool::TakePool<Enemy>(*Prefab);
   _subscriptions.reserve(static_cast<std::size_t>(std::max(Count, 0)));
 }
 
@@ -37,12 +38,18 @@ void EnemyWave::OnDisable() {
   // that is over, or a later one that takes them from the pool again.
   for (Subscription& subscription : _subscriptions) Unsubscribe(subscription);
   _subscriptions.clear();
-  _pool = nullptr;
   Events.WaveEnded.Invoke();
 }
 
 void EnemyWave::CreateDamageable(glm::vec3 position) {
-  auto& enemy = static_cast<Enemy&>(_pool->TakeItem());
+  // Looked up at each spawn, as a gun does for its bullets: the pool belongs to the game scene,
+  // and a pointer kept from the start would not know when it is gone.
+  ObjectPool* pool = GlobalPool::FindPool<Enemy>(*Prefab);
+  if (!pool) {
+    spdlog::error("{}: the pool of '{}' is gone; no enemy spawned", Describe(), Prefab->Path());
+    return;
+  }
+  auto& enemy = static_cast<Enemy&>(pool->TakeItem());
   enemy.transform().SetPosition(position);
   if (auto* rise = enemy.gameObject().GetComponent<AIMoveToStartPoint>()) {
     rise->StartMoveTo(position);

@@ -17,7 +17,6 @@ class Template;
 namespace game {
 
 class Damageable;
-class ObjectPool;
 
 /// One group of the finish fight's enemies, taken from the pool of its template. Idle while
 /// disabled; enabling it starts it (a layout brings its enemies in), and once Count of them
@@ -58,7 +57,6 @@ class EnemyWave : public engine::Component {
   void Unsubscribe(Subscription& subscription);
 
   int _remainingAliveDamageableCount = 0;
-  ObjectPool* _pool = nullptr;
   std::vector<Subscription> _subscriptions;
 };
 
