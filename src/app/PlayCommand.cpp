@@ -23,6 +23,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/UtcTimestamp.h"
+#include "engine/platform/WallClock.h"
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 #include "game/core/config/App.h"
@@ -82,7 +84,22 @@ CLI::Validator Seconds() {
       "SECONDS");
 }
 
+// "2030-01-02T08:30:00Z", to the second or the millisecond.
+CLI::Validator UtcTime() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ParseClock(text)) return {};
+        return fmt::format("'{}' is not a UTC time such as 2030-01-02T08:30:00Z", text);
+      },
+      "UTC-TIME");
+}
+
 }  // namespace
+
+std::optional<std::chrono::system_clock::time_point> ParseClock(const std::string& text) {
+  if (text.size() == 20 && text.back() == 'Z') return engine::ParseUtcTimestamp(text.substr(0, 19) + ".000Z");
+  return engine::ParseUtcTimestamp(text);
+}
 
 PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
@@ -117,6 +134,12 @@ PlayCommand::PlayCommand(CLI::App& program) {
                       "With --bot or --levels: coins on a throw-away save for the upgrades before the first level")
           ->check(WholeNumberFrom<int>(0, "a number of coins", "COINS"))
           ->excludes(save);
+  program
+      .add_option_function<std::string>(
+          "--clock", [this](const std::string& text) { _botOptions.clockStart = ParseClock(text); },
+          "Start the game's wall clock at this UTC time (such as 2030-01-02T08:30:00Z); it then moves with the "
+          "game's frames")
+      ->check(UtcTime());
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
       ->excludes(bot)
       ->excludes(_levelsOption);
@@ -146,6 +169,10 @@ int PlayCommand::Run() const {
   if (!_screenshot.empty()) return RunScreenshot();
   if (PlaysLevels()) return RunLevels();
   return BotPlays() ? RunHeadless() : RunWindowed();
+}
+
+void PlayCommand::StartWallClock(engine::World& world) const {
+  if (_botOptions.clockStart) world.Service<engine::WallClock>().Set(*_botOptions.clockStart);
 }
 
 bool PlayCommand::PlaysLevels() const { return _bot || _levelsOption->count() > 0; }
@@ -208,6 +235,7 @@ void PlayCommand::CheckScene() const {
 int PlayCommand::RunWindowed() const {
   engine::SystemClock clock;
   engine::World world(clock);
+  StartWallClock(world);
   world.Service<engine::Audio>().OpenDevice();
   engine::RunOptions options;
   options.window.title = "Squad Escort";
@@ -250,6 +278,7 @@ int PlayCommand::RunLevels() const {
 int PlayCommand::RunScreenshot() const {
   engine::ManualClock clock;
   engine::World world(clock);
+  StartWallClock(world);
   engine::ScriptedInputSource bot;
   world.Service<engine::Input>().SetSource(&bot);
   const std::string scene = Scene();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "app/bot/BotOptions.h"
@@ -9,7 +11,14 @@ class App;
 class Option;
 }  // namespace CLI
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace app {
+
+/// "2030-01-02T08:30:00Z" or "2030-01-02T08:30:00.250Z"; empty for anything else.
+std::optional<std::chrono::system_clock::time_point> ParseClock(const std::string& text);
 
 /// The program without a subcommand: plays in a window where a display is
 /// usable, otherwise (or with --headless) runs the bot and prints one JSON
@@ -33,6 +42,7 @@ class PlayCommand {
   void CheckLevelRun() const;
   void ChooseSave() const;
   void CheckScene() const;
+  void StartWallClock(engine::World& world) const;
   int RunWindowed() const;
   int RunHeadless() const;
   int RunLevels() const;

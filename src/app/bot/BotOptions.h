@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 namespace app {
@@ -17,6 +18,8 @@ struct BotOptions {
   int startLevel = 0;
   /// Coins the save holds before the first start popup, for the bot's shopping to spend.
   std::optional<int> upgradeBudget = std::nullopt;
+  /// Where the game's wall clock starts; it then moves with the simulated time. Empty: the machine's clock.
+  std::optional<std::chrono::system_clock::time_point> clockStart = std::nullopt;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WallClock.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -260,6 +261,7 @@ nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<voi
   engine::World world(clock);
   engine::ScriptedInputSource finger;
   world.Service<engine::Input>().SetSource(&finger);
+  if (options.clockStart) world.Service<engine::WallClock>().Set(*options.clockStart);
   PrepareSave(options);
   world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
   world.LoadScene(game::ConfigHandler::Game().SceneNames().Game);

@@ -53,6 +53,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  /// The source of real time the frames are measured against.
+  const Clock& clock() const { return _clock; }
   Time& time() { return _time; }
   const Time& time() const { return _time; }
   double RealTimeSinceStartup() const { return _realNow - _realStart; }
