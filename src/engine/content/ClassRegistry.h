@@ -118,7 +118,7 @@ class ClassRegistration {
 /// Registers a class for content, in its .cpp: SE_CLASS(Mover, engine::Component);
 /// Base is the nearest registered ancestor.
 #define SE_CLASS(Type, Base) \
-  static const ::engine::ClassRegistration<Type, Base> SE_CONTENT_CONCAT(seClassRegistration, __LINE__) { #Type }
+  static const ::engine::ClassRegistration<Type, Base> SE_CONTENT_CONCAT(seClassRegistration, __COUNTER__) { #Type }
 
 /// Registers a class without a registered base (the base of a polymorphic field).
 #define SE_ROOT_CLASS(Type) SE_CLASS(Type, void)

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using store_file::Db;
 using store_file::Statement;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A write that finds the file locked by another program waits this long, a
 // fraction of a frame, and is then kept in memory instead.
@@ -159,7 +159,7 @@ struct KeyValueStore::Impl {
   std::unique_ptr<KeyValueStoreCheckpointer> checkpointer;
 
   PendingWrites pending;
-  std::optional<Clock::time_point> retryAt;  // none: try at the next write
+  std::optional<SteadyClock::time_point> retryAt;  // none: try at the next write
   bool failing = false;                      // writes failed while the file was writable
   std::string lastError;
   std::set<std::string, std::less<>> keysNamed;  // logged during this outage
@@ -411,7 +411,7 @@ WriteResult KeyValueStore::Impl::Write(const std::vector<StoreWrite>& writes, bo
     OnWriteFailed(rc);
   } else {
     const std::uint64_t id = pending.Add(writes, clearFirst);
-    if (!retryAt || Clock::now() >= *retryAt) TryFlush(kCatchUpWrites);
+    if (!retryAt || SteadyClock::now() >= *retryAt) TryFlush(kCatchUpWrites);
     if (pending.Written(id)) return WriteResult::Saved;
   }
   NameKeptKey(writes);
@@ -420,7 +420,7 @@ WriteResult KeyValueStore::Impl::Write(const std::vector<StoreWrite>& writes, bo
 
 bool KeyValueStore::Impl::TryFlush(std::size_t budget) {
   if (!writable && !(mayReopen && Reopen())) {
-    retryAt = Clock::now() + kRetryInterval;
+    retryAt = SteadyClock::now() + kRetryInterval;
     return false;
   }
   if (pending.Empty()) return true;
@@ -462,7 +462,7 @@ void KeyValueStore::Impl::OnWriteFailed(int rc) {
   // Queued behind the checkpointer's full copy of the log: written at the
   // next write after it, nothing is wrong.
   if ((rc & 0xff) == SQLITE_BUSY && CheckpointHoldsLock()) return;
-  retryAt = Clock::now() + kRetryInterval;
+  retryAt = SteadyClock::now() + kRetryInterval;
   if (failing) return;
   failing = true;
   spdlog::error("save store '{}' cannot be written ({}); progress is not being saved: changes are kept in "

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-engine::Handle<BGMusic>& LastCreated() {
+engine::Handle<BGMusic>& LastCreatedMusic() {
   static engine::Handle<BGMusic> instance;
   return instance;
 }
@@ -24,11 +24,11 @@ void BGMusic::DeclareFields(engine::FieldList<BGMusic>& fields) {
 }
 
 BGMusic* BGMusic::Instance() {
-  return LastCreated().Get();
+  return LastCreatedMusic().Get();
 }
 
 void BGMusic::Awake() {
-  LastCreated() = this;
+  LastCreatedMusic() = this;
 }
 
 void BGMusic::Play(const std::string& key) {

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kMusicStateKey = "MusicState";
 constexpr const char* kMusicSoundName = "BackgroundMusic";
 
-engine::Handle<BackgroundSound>& LastCreated() {
+engine::Handle<BackgroundSound>& LastCreatedSound() {
   static engine::Handle<BackgroundSound> instance;
   return instance;
 }
@@ -24,7 +24,7 @@ engine::Handle<BackgroundSound>& LastCreated() {
 SE_CLASS(BackgroundSound, engine::Component);
 
 BackgroundSound* BackgroundSound::Instance() {
-  return LastCreated().Get();
+  return LastCreatedSound().Get();
 }
 
 void BackgroundSound::DeclareFields(engine::FieldList<BackgroundSound>& fields) {
@@ -32,7 +32,7 @@ void BackgroundSound::DeclareFields(engine::FieldList<BackgroundSound>& fields) 
 }
 
 void BackgroundSound::Awake() {
-  LastCreated() = this;
+  LastCreatedSound() = this;
   AddTo(SoundPlayer::UpdateMusic.Add(this, &BackgroundSound::UpdateMusic), _disposal);
   UpdateMusic();
 }

@@ -12,13 +12,13 @@
 
 namespace {
 
-struct Seen {
+struct UiDemoSeen {
   std::size_t mostPopups = 0;
   bool clickPlayed = false;
   bool toggleShownOnBeforeTap = true;
 };
 
-nlohmann::json Play(Seen& seen, long long frames) {
+nlohmann::json Play(UiDemoSeen& seen, long long frames) {
   return app::RunDemoHeadless("UiDemo", frames, [&seen](engine::World& world) {
     auto* screen = world.ActiveScene().FindObjectOfType<game::GameScreen>();
     ASSERT_NE(screen, nullptr);
@@ -37,7 +37,7 @@ TEST(UiDemo, APopupOpensByNameItsToggleSwitchesSoundOffAndTheSwitchSurvivesARest
   test::TempDir dir;
   engine::OpenPlatformStore(dir / "save.db");
 
-  Seen first;
+  UiDemoSeen first;
   nlohmann::json result = Play(first, 300);
   EXPECT_EQ(first.mostPopups, 1u) << "SETTINGS opened the popup";
   EXPECT_TRUE(first.clickPlayed) << "the buttons click";
@@ -48,7 +48,7 @@ TEST(UiDemo, APopupOpensByNameItsToggleSwitchesSoundOffAndTheSwitchSurvivesARest
   EXPECT_GT(result["progress"].get<float>(), 0.0f) << "the bar fills";
 
   engine::OpenPlatformStore(dir / "save.db");  // the next run of the program
-  Seen second;
+  UiDemoSeen second;
   Play(second, 100);
   EXPECT_FALSE(second.toggleShownOnBeforeTap) << "the popup shows the saved switch";
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFrame = 0.125;
+constexpr double kBoxRigFrame = 0.125;
 
 // Rotation about x (or z), in degrees, of a part turned about that axis alone.
 float Pitch(const engine::GameObject& part) {
@@ -63,7 +63,7 @@ struct BoxCharacter {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      clock.Advance(kFrame);
+      clock.Advance(kBoxRigFrame);
       world.Tick();
     }
   }

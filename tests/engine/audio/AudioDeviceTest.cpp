@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Stage {
+struct AudioDeviceStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::Audio& audio = world.Service<engine::Audio>();
@@ -55,7 +55,7 @@ TEST_P(AudioDeviceRecording, RecordsWhatPlaysThroughTheMixer) {
   const int outcome = test::InChildProcess([&] {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     const auto tone = audiotest::Tone(440, 0.3, 44100, 0.5);
-    Stage stage;  // after the clip, so it closes the device first
+    AudioDeviceStage stage;  // after the clip, so it closes the device first
     if (!stage.audio.OpenDevice()) return 1;
     stage.audio.Mixer().SetFloat("Volume", GetParam().mixerVolumeDecibels);
     auto& source = stage.Speaker(*tone);
@@ -82,7 +82,7 @@ TEST(AudioDevice, UnopenableDeviceWarnsOnceAndTheGamePlaysOnSilent) {
   const int outcome = test::InChildProcess([&] {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     const auto clip = audiotest::ClipOfLength(0.5);
-    Stage stage;
+    AudioDeviceStage stage;
     engine::log::TakeCaptured();
     if (stage.audio.OpenDevice() || stage.audio.HasDevice()) return 1;
     int warnings = 0;
@@ -109,7 +109,7 @@ TEST(AudioDevice, WithoutASoundCardTheLibrariesPrintNothing) {
     unsetenv("ALSOFT_LOGLEVEL");
     const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (file < 0 || ::dup2(file, STDERR_FILENO) < 0) return 2;
-    Stage stage;
+    AudioDeviceStage stage;
     return stage.audio.OpenDevice() ? 1 : 0;
   });
   ASSERT_EQ(outcome, 0) << "1: a device opened, 2: stderr could not be captured";

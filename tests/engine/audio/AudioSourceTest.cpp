@@ -23,14 +23,14 @@ using engine::AudioSource;
 
 // A headless world: Audio stays silent and keeps time by the manual clock.
 // Frames of 1/8 s add up exactly in binary.
-struct Stage {
+struct AudioSourceStage {
   std::unique_ptr<engine::AudioClip> clip = audiotest::ClipOfLength(0.5);
   engine::ManualClock clock;
   engine::World world{clock};
   engine::GameObject& object = world.ActiveScene().CreateObject("speaker");
   AudioSource& source = object.AddComponent<AudioSource>();
 
-  Stage() { source.SetClip(clip.get()); }
+  AudioSourceStage() { source.SetClip(clip.get()); }
   void Frames(int count, double seconds = 0.125) {
     for (int i = 0; i < count; ++i) {
       clock.Advance(seconds);
@@ -50,14 +50,14 @@ struct Step {
 
 struct TimelineCase {
   const char* name;
-  std::function<void(Stage&)> setUp;
+  std::function<void(AudioSourceStage&)> setUp;
   std::vector<Step> steps;
 };
 
 class SilentAudioTimeline : public ::testing::TestWithParam<TimelineCase> {};
 
 TEST_P(SilentAudioTimeline, PlaysAsADeviceWould) {
-  Stage s;
+  AudioSourceStage s;
   GetParam().setUp(s);
   s.source.Play();
   for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
@@ -69,21 +69,21 @@ TEST_P(SilentAudioTimeline, PlaysAsADeviceWould) {
   }
 }
 
-const auto kNothing = [](Stage&) {};
+const auto kNothing = [](AudioSourceStage&) {};
 
 const TimelineCase kTimelines[] = {
     {"EndsWhenTheClipLengthHasPassed", kNothing,
      {{nullptr, 0, true, 0.0}, {nullptr, 3, true, 0.375}, {nullptr, 1, false, 0.0}}},
-    {"PitchScalesTheLength", [](Stage& s) { s.source.SetPitch(2.0f); },
+    {"PitchScalesTheLength", [](AudioSourceStage& s) { s.source.SetPitch(2.0f); },
      {{nullptr, 1, true, 0.25}, {nullptr, 1, false, 0.0}}},
-    {"LoopWrapsAroundUntilStopped", [](Stage& s) { s.source.SetLoop(true); },
+    {"LoopWrapsAroundUntilStopped", [](AudioSourceStage& s) { s.source.SetLoop(true); },
      {{nullptr, 9, true, 0.125}, {[](AudioSource& a) { a.Stop(); }, 0, false, 0.0}, {nullptr, 1, false, 0.0}}},
-    {"LoopTurnedOffLetsThePassEnd", [](Stage& s) { s.source.SetLoop(true); },
+    {"LoopTurnedOffLetsThePassEnd", [](AudioSourceStage& s) { s.source.SetLoop(true); },
      {{nullptr, 5, true, 0.125}, {[](AudioSource& a) { a.SetLoop(false); }, 2, true, 0.375},
       {nullptr, 1, false, 0.0}}},
     // Sound follows real time, as a device does: a paused game (time scale 0)
     // does not hold a clip.
-    {"RealTimeWhateverTheTimeScale", [](Stage& s) { s.world.time().SetTimeScale(0.0); },
+    {"RealTimeWhateverTheTimeScale", [](AudioSourceStage& s) { s.world.time().SetTimeScale(0.0); },
      {{nullptr, 3, true, 0.375}, {nullptr, 1, false, 0.0}}},
     {"PauseHoldsThePlaceAndPlayStartsOver", kNothing,
      {{nullptr, 1, true, 0.125},
@@ -92,13 +92,13 @@ const TimelineCase kTimelines[] = {
       {[](AudioSource& a) { a.Play(); }, 0, true, 0.0},
       {nullptr, 3, true, 0.375}}},
     {"MuteAndVolumeKeepTheTiming",
-     [](Stage& s) {
+     [](AudioSourceStage& s) {
        s.source.SetMute(true);
        s.source.SetVolume(0.0f);
      },
      {{nullptr, 3, true, 0.375}, {nullptr, 1, false, 0.0}}},
     {"SettingsSurviveDisabling",
-     [](Stage& s) {
+     [](AudioSourceStage& s) {
        s.source.SetPitch(2.0f);
        s.source.SetEnabled(false);
        s.source.SetEnabled(true);
@@ -111,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(AudioSource, SilentAudioTimeline, ::testing::ValuesIn(k
 
 struct StopCase {
   const char* name;
-  std::function<void(Stage&)> interrupt;
+  std::function<void(AudioSourceStage&)> interrupt;
 };
 
 class SilentAudioInterrupt : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(SilentAudioInterrupt, EndsPlayback) {
-  Stage s;
+  AudioSourceStage s;
   s.source.SetLoop(true);
   s.source.Play();
   s.Frames(1);
@@ -128,18 +128,18 @@ TEST_P(SilentAudioInterrupt, EndsPlayback) {
 }
 
 const StopCase kInterrupts[] = {
-    {"Stop", [](Stage& s) { s.source.Stop(); }},
-    {"NewClip", [](Stage& s) { s.source.SetClip(s.clip.get()); }},
-    {"NoClip", [](Stage& s) { s.source.SetClip(nullptr); }},
-    {"DisableSource", [](Stage& s) { s.source.SetEnabled(false); }},
-    {"DeactivateObject", [](Stage& s) { s.object.SetActive(false); }},
+    {"Stop", [](AudioSourceStage& s) { s.source.Stop(); }},
+    {"NewClip", [](AudioSourceStage& s) { s.source.SetClip(s.clip.get()); }},
+    {"NoClip", [](AudioSourceStage& s) { s.source.SetClip(nullptr); }},
+    {"DisableSource", [](AudioSourceStage& s) { s.source.SetEnabled(false); }},
+    {"DeactivateObject", [](AudioSourceStage& s) { s.object.SetActive(false); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(AudioSource, SilentAudioInterrupt, ::testing::ValuesIn(kInterrupts),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SilentAudio, SettingsAreClampedAndNaNIgnored) {
-  Stage s;
+  AudioSourceStage s;
   s.source.SetVolume(1.5f);
   EXPECT_EQ(s.source.Volume(), 1.0f);
   s.source.SetVolume(-1.0f);
@@ -151,7 +151,7 @@ TEST(SilentAudio, SettingsAreClampedAndNaNIgnored) {
 }
 
 TEST(SilentAudio, InactiveSourceRefusesToPlayWithAWarning) {
-  Stage s;
+  AudioSourceStage s;
   s.object.SetActive(false);
   engine::log::TakeCaptured();
   s.source.Play();
@@ -162,7 +162,7 @@ TEST(SilentAudio, InactiveSourceRefusesToPlayWithAWarning) {
 }
 
 TEST(SilentAudio, OutputCannotSwitchWhileASourceHoldsAVoice) {
-  Stage s;
+  AudioSourceStage s;
   engine::log::TakeCaptured();
   EXPECT_FALSE(s.world.Service<engine::Audio>().OpenDevice());
   EXPECT_FALSE(s.world.Service<engine::Audio>().HasDevice());
@@ -175,7 +175,7 @@ TEST(AudioSourceContent, AuthoredFieldsLoadAndLimitsApply) {
   contenttest::ContentFixture content;
   content.Write("Speaker", R"({"template": {"name": "Speaker", "components": [{"class": "AudioSource",
     "fields": {"volume": 3, "pitch": 2, "loop": true, "mute": true}}]}})");
-  Stage s;
+  AudioSourceStage s;
   auto& copy = engine::Instantiate(static_cast<const engine::Template&>(content.store.Load("Speaker")),
                                    s.world.ActiveScene());
   auto* source = copy.GetComponent<AudioSource>();
@@ -187,7 +187,7 @@ TEST(AudioSourceContent, AuthoredFieldsLoadAndLimitsApply) {
 }
 
 TEST(AudioSourceContent, ACopyPlaysTheSameClip) {
-  Stage s;
+  AudioSourceStage s;
   s.source.SetLoop(true);
   auto& copy = engine::Instantiate(s.object, s.world.ActiveScene());
   auto* source = copy.GetComponent<AudioSource>();

@@ -18,7 +18,7 @@ namespace {
 
 using engine::VirtualCamera;
 
-constexpr double kFrame = 0.125;
+constexpr double kRigFrame = 0.125;
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
   EXPECT_LE(glm::distance(actual, expected), tolerance)
@@ -39,7 +39,7 @@ class LockHeight : public engine::CameraExtension {
   }
 };
 
-struct Rig {
+struct RigStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::CameraBrain& brain = world.ActiveScene().CreateObject("Main Camera").AddComponent<engine::CameraBrain>();
@@ -62,7 +62,7 @@ struct Rig {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      clock.Advance(kFrame);
+      clock.Advance(kRigFrame);
       world.Tick();
     }
   }
@@ -70,7 +70,7 @@ struct Rig {
 };
 
 TEST(CameraTargetGroup, CentreIsWeightedAndRadiusHoldsEveryMember) {
-  Rig r;
+  RigStage r;
   auto& group = r.target.AddComponent<engine::CameraTargetGroup>();
   engine::GameObject& a = r.world.ActiveScene().CreateObject("a");
   engine::GameObject& b = r.world.ActiveScene().CreateObject("b");
@@ -99,7 +99,7 @@ TEST(CameraTargetGroup, CentreIsWeightedAndRadiusHoldsEveryMember) {
 }
 
 TEST(CameraTargetGroup, ACameraFollowingAGroupBacksOffToFitIt) {
-  Rig r;
+  RigStage r;
   auto& group = r.target.AddComponent<engine::CameraTargetGroup>();
   engine::GameObject& a = r.world.ActiveScene().CreateObject("a");
   engine::GameObject& b = r.world.ActiveScene().CreateObject("b");
@@ -119,7 +119,7 @@ TEST(CameraTargetGroup, ACameraFollowingAGroupBacksOffToFitIt) {
 }
 
 TEST(CameraBrain, ShowsTheHighestPriorityAndOnTiesTheLatestEnabled) {
-  Rig r;
+  RigStage r;
   VirtualCamera& low = r.Camera("low", 10);
   VirtualCamera& high = r.Camera("high", 20);
   r.Frames(1);
@@ -141,7 +141,7 @@ TEST(CameraBrain, ShowsTheHighestPriorityAndOnTiesTheLatestEnabled) {
 }
 
 TEST(CameraBrain, BlendsEasingInAndOutOverTheBlendTime) {
-  Rig r;
+  RigStage r;
   auto& lens = r.brain.gameObject().AddComponent<engine::Camera>();  // draws with the blended field of view
   VirtualCamera& a = r.Camera("a", 10, {0, 0, 0});
   VirtualCamera& b = r.Camera("b", 20, {8, 0, 0});
@@ -168,7 +168,7 @@ TEST(CameraBrain, BlendsEasingInAndOutOverTheBlendTime) {
 }
 
 TEST(CameraBrain, SwitchingAwayFromADeactivatedCameraBlendsFromWhereItWas) {
-  Rig r;
+  RigStage r;
   VirtualCamera& finish = r.Camera("finish", 10, {0, 0, 0});
   VirtualCamera& gameplay = r.Follower({0, 0, -4});
   gameplay.SetPriority(20);
@@ -187,7 +187,7 @@ TEST(CameraBrain, SwitchingAwayFromADeactivatedCameraBlendsFromWhereItWas) {
 }
 
 TEST(VirtualCamera, DampingClosesTheGapPerAxis) {
-  Rig r;
+  RigStage r;
   r.Follower({0, 5, -5}, {0, 0, 1});
   r.Frames(1);
   ExpectNear(r.View(), {0, 5, -5});  // no damping on the first placement
@@ -200,7 +200,7 @@ TEST(VirtualCamera, DampingClosesTheGapPerAxis) {
 }
 
 TEST(VirtualCamera, ATargetSpaceOffsetTurnsWithTheTargetAndLookAtAims) {
-  Rig r;
+  RigStage r;
   VirtualCamera& camera = r.Follower({0, 2, -6});
   camera.Body().binding = engine::CameraBinding::Target;
   camera.SetLookAt(&r.target.transform());
@@ -212,7 +212,7 @@ TEST(VirtualCamera, ATargetSpaceOffsetTurnsWithTheTargetAndLookAtAims) {
 }
 
 TEST(VirtualCamera, AnExtensionSetsTheRawHeightBeforeDamping) {
-  Rig r;
+  RigStage r;
   VirtualCamera& camera = r.Follower({0, 3, -5}, {1, 1, 1});
   auto& lock = camera.gameObject().AddComponent<LockHeight>();
   r.Frames(1);
@@ -232,7 +232,7 @@ TEST(VirtualCamera, AnExtensionSetsTheRawHeightBeforeDamping) {
 
 TEST(VirtualCamera, AWarpedTargetTakesTheCameraAlongWithoutLag) {
   for (bool told : {false, true}) {
-    Rig r;
+    RigStage r;
     VirtualCamera& camera = r.Follower({0, 5, -5}, {1, 1, 1});
     r.Frames(2);
     glm::vec3 delta(30, 0, -20);
@@ -249,7 +249,7 @@ TEST(VirtualCamera, AWarpedTargetTakesTheCameraAlongWithoutLag) {
 }
 
 TEST(VirtualCamera, ADestroyedFollowTargetLeavesTheCameraWhereItWas) {
-  Rig r;
+  RigStage r;
   r.Follower({0, 5, -5});
   r.target.transform().SetPosition({3, 0, 3});
   r.Frames(1);

@@ -32,7 +32,7 @@ struct FileCase {
 const std::string kLongName(300, 'n');
 const char* const kOutside = "an asset path must lie inside the assets folder";
 
-const FileCase kCases[] = {
+const FileCase kFileCases[] = {
     {"NameLongerThanTheFileSystemAllows", [](ContentFixture&, const fs::path&) {}, kLongName, kLongName,
      "File name too long"},
     {"SymbolicLinkLoop",
@@ -91,7 +91,7 @@ TEST_P(UnreadableContent, IsRefusedNamingTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableContent, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableContent, ::testing::ValuesIn(kFileCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AssetPaths, EverySpellingOfAPathNamesOneAsset) {

@@ -13,13 +13,13 @@ namespace {
 using engine::Application;
 
 // Records what would have been opened instead of starting a browser.
-struct Stage {
+struct ApplicationStage {
   engine::ManualClock clock;
   engine::World world{clock};
   Application& app = world.Service<Application>();
   std::vector<std::string> launched;
 
-  Stage() {
+  ApplicationStage() {
     app.SetUrlLauncher([this](const std::string& url) {
       launched.push_back(url);
       return true;
@@ -30,7 +30,7 @@ struct Stage {
 class OpenUrlRefused : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OpenUrlRefused, NeverReachesTheLauncher) {
-  Stage s;
+  ApplicationStage s;
   engine::log::TakeCaptured();
   EXPECT_FALSE(s.app.OpenURL(GetParam()));
   EXPECT_TRUE(s.launched.empty());
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Application, OpenUrlRefused,
 class OpenUrlAccepted : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OpenUrlAccepted, PassesTheAddressAsItIs) {
-  Stage s;
+  ApplicationStage s;
   EXPECT_TRUE(s.app.OpenURL(GetParam()));
   EXPECT_EQ(s.launched, std::vector<std::string>{GetParam()});
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Application, OpenUrlAccepted,
                                            "HTTPS://Example.com/a?b=c&d='e';$(f)#g", "https://127.0.0.1:8080/"));
 
 TEST(Application, ALauncherThatFailsIsReported) {
-  Stage s;
+  ApplicationStage s;
   s.app.SetUrlLauncher([](const std::string&) { return false; });
   EXPECT_FALSE(s.app.OpenURL("https://example.com"));
 }
@@ -78,7 +78,7 @@ class FramePacing : public ::testing::TestWithParam<PacingCase> {};
 // Frames are played against a manual clock that the sleeps advance.
 TEST_P(FramePacing, FramesStartAtTheTargetRate) {
   const PacingCase& c = GetParam();
-  Stage s;
+  ApplicationStage s;
   engine::ManualClock wall;
   s.app.SetPacing(wall, [&](double seconds) {
     EXPECT_GT(seconds, 0.0);

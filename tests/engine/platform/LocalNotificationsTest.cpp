@@ -41,13 +41,13 @@ std::vector<fs::path> MovedAside(const fs::path& dir) {
   return found;
 }
 
-struct Stage {
+struct LocalNotificationsStage {
   test::TempDir dir;
   fs::path file = dir / "squad-escort" / "notifications.json";
 };
 
 TEST(LocalNotifications, ChannelsAndScheduleSurviveReopening) {
-  Stage s;
+  LocalNotificationsStage s;
   std::vector<engine::ScheduledNotification> scheduled;
   {
     LocalNotifications notifications(s.file);
@@ -67,7 +67,7 @@ TEST(LocalNotifications, ChannelsAndScheduleSurviveReopening) {
 }
 
 TEST(LocalNotifications, RegisteringAChannelAgainReplacesIt) {
-  Stage s;
+  LocalNotificationsStage s;
   LocalNotifications notifications(s.file);
   notifications.RegisterChannel(kDefault);
   NotificationChannel renamed = kDefault;
@@ -77,7 +77,7 @@ TEST(LocalNotifications, RegisteringAChannelAgainReplacesIt) {
 }
 
 TEST(LocalNotifications, CancelRemovesOneOrAllAndIdsAreNeverReused) {
-  Stage s;
+  LocalNotificationsStage s;
   int kept = 0;
   {
     LocalNotifications notifications(s.file);
@@ -102,7 +102,7 @@ TEST(LocalNotifications, CancelRemovesOneOrAllAndIdsAreNeverReused) {
 }
 
 TEST(LocalNotifications, UnknownChannelIsRefusedWithAWarning) {
-  Stage s;
+  LocalNotificationsStage s;
   LocalNotifications notifications(s.file);
   engine::log::TakeCaptured();
   EXPECT_EQ(notifications.Schedule("no_such_channel", "t", "x", kMorning), std::nullopt);
@@ -120,7 +120,7 @@ struct BadFileCase {
 class LocalNotificationsBadFile : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(LocalNotificationsBadFile, IsMovedAsideAndTheServiceStartsEmpty) {
-  Stage s;
+  LocalNotificationsStage s;
   fs::create_directories(s.file.parent_path());
   std::ofstream(s.file, std::ios::binary) << GetParam().content;
   engine::log::TakeCaptured();
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(LocalNotifications, LocalNotificationsBadFile, ::testin
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LocalNotifications, AFailedWriteLeavesThePreviousFileWhole) {
-  Stage s;
+  LocalNotificationsStage s;
   LocalNotifications notifications(s.file);
   notifications.RegisterChannel(kDefault);
   const std::string before = Read(s.file);

@@ -20,7 +20,7 @@ using enginetest::Recorder;
 using Log = std::vector<std::string>;
 
 // Ticks of 0.02 s give exactly one physics step per frame.
-struct Stage {
+struct LifecycleStage {
   Log log;  // before the world: its teardown still records hooks
   engine::ManualClock clock;
   World world{clock};
@@ -35,21 +35,21 @@ struct Stage {
 
 struct LifecycleCase {
   const char* name;
-  std::function<void(Stage&)> run;
+  std::function<void(LifecycleStage&)> run;
   Log expected;
 };
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(Lifecycle, HooksRunInOrder) {
-  Stage stage;
+  LifecycleStage stage;
   GetParam().run(stage);
   EXPECT_EQ(stage.log, GetParam().expected);
 }
 
 const LifecycleCase kCases[] = {
     {"BatchCreatesEverythingBeforeAnyComponentRuns",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        {
          World::WakeBatch batch(s.world);
          auto& a = s.world.ActiveScene().CreateObject("a");
@@ -63,7 +63,7 @@ const LifecycleCase kCases[] = {
       "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
 
     {"AddedToLiveObjectWakesAtOnceAndStartsBeforeFirstFrame",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& o = s.world.ActiveScene().CreateObject("o");
        s.Add(o, "x");
        s.log.push_back("added");
@@ -72,7 +72,7 @@ const LifecycleCase kCases[] = {
      {"x.Awake", "x.OnEnable", "added", "x.Start", "x.FixedUpdate", "x.Update", "x.LateUpdate"}},
 
     {"InactiveObjectWakesOnFirstActivation",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& o = s.world.ActiveScene().CreateObject("o");
        o.SetActive(false);
        s.Add(o, "x");
@@ -83,7 +83,7 @@ const LifecycleCase kCases[] = {
      {"activate", "x.Awake", "x.OnEnable"}},
 
     {"ParentDeactivationDisablesChildrenAndStartRunsOnce",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& parent = s.world.ActiveScene().CreateObject("p");
        auto& child = parent.CreateChild("c");
        s.Add(child, "c");
@@ -97,7 +97,7 @@ const LifecycleCase kCases[] = {
      {"c.OnDisable", "c.OnEnable", "c.FixedUpdate", "c.Update", "c.LateUpdate"}},
 
     {"ChildDeactivatedItselfStaysInactiveWhenParentReturns",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& parent = s.world.ActiveScene().CreateObject("p");
        auto& child = parent.CreateChild("c");
        s.Add(child, "c");
@@ -110,7 +110,7 @@ const LifecycleCase kCases[] = {
      {}},
 
     {"DisabledComponentAwakesButStartsOnlyOnceEnabled",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& o = s.world.ActiveScene().CreateObject("o");
        o.SetActive(false);
        auto& x = s.Add(o, "x");
@@ -124,7 +124,7 @@ const LifecycleCase kCases[] = {
      {"x.Awake", "enable", "x.OnEnable", "x.Start", "x.FixedUpdate", "x.Update", "x.LateUpdate"}},
 
     {"DestructionIsDeferredToTheFrameEnd",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        struct Killer : engine::Component {
          GameObject* victim = nullptr;
          void Update() override {
@@ -144,7 +144,7 @@ const LifecycleCase kCases[] = {
      {"v.FixedUpdate", "v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy", "gone"}},
 
     {"DestroyingAComponentLeavesItsObject",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& o = s.world.ActiveScene().CreateObject("o");
        auto& x = s.Add(o, "x");
        s.Add(o, "y");
@@ -155,7 +155,7 @@ const LifecycleCase kCases[] = {
      {"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "x.OnDisable", "x.OnDestroy", "one left"}},
 
     {"DormantComponentIsFreedWithoutHooks",
-     [](Stage& s) {
+     [](LifecycleStage& s) {
        auto& o = s.world.ActiveScene().CreateObject("o");
        o.SetActive(false);
        s.Add(o, "x");
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Scene, Lifecycle, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Lifecycle, RoutinesStopOnDeactivationButNotOnDisable) {
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   auto& x = s.Add(o, "x");
   int ticks = 0;
@@ -194,7 +194,7 @@ TEST(Lifecycle, RoutinesStopOnDeactivationButNotOnDisable) {
 }
 
 TEST(Lifecycle, RoutinesDieWithTheirComponent) {
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   int ticks = 0;
   s.Add(o, "x").StartRoutine([&ticks] {
@@ -210,7 +210,7 @@ TEST(Lifecycle, RoutinesDieWithTheirComponent) {
 }
 
 TEST(Lifecycle, InactiveObjectRefusesRoutines) {
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   auto& x = s.Add(o, "x");
   o.SetActive(false);
@@ -224,7 +224,7 @@ TEST(Lifecycle, InactiveObjectRefusesRoutines) {
 
 TEST(Lifecycle, ComponentsWithoutFrameHooksLeaveTheFrameLists) {
   struct Idle : engine::Component {};
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   for (int i = 0; i < 5; ++i) o.AddComponent<Idle>();
   s.Add(o, "busy");
@@ -239,7 +239,7 @@ TEST(Lifecycle, FailingHookIsLoggedAndTheFrameGoesOn) {
   struct Faulty : engine::Component {
     void Update() override { throw std::runtime_error("boom"); }
   };
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("faulty");
   o.AddComponent<Faulty>();
   s.Add(o, "after");
@@ -283,7 +283,7 @@ struct CallsInheritedHooks : Middle {
 }  // namespace
 
 TEST(Lifecycle, AnOverrideCallingTheInheritedDefaultHooksKeepsItsFrameCalls) {
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   auto& added = o.AddComponent<CallsInheritedHooks>();
   // The same class built as content builds it: through the owning pointer only.
@@ -332,7 +332,7 @@ TEST_P(FlickerInFrame, UpdatesOnceInThatFrame) {
       Flicker::Update();
     }
   };
-  Stage s;
+  LifecycleStage s;
   auto& o = s.world.ActiveScene().CreateObject("o");
   Flicker* flicker = GetParam().flickerFirst ? &o.AddComponent<Flicker>() : nullptr;
   auto& target = o.AddComponent<Target>();

@@ -39,12 +39,12 @@ class FakeSource : public engine::SceneSource {
   }
 };
 
-struct Stage {
+struct SceneStage {
   engine::ManualClock clock;
   engine::World world{clock};
   FakeSource* source;
 
-  Stage() {
+  SceneStage() {
     auto owned = std::make_unique<FakeSource>();
     source = owned.get();
     world.SetSceneSource(std::move(owned));
@@ -56,7 +56,7 @@ struct Stage {
 };
 
 TEST(Scene, FindsComponentsByClassOnObjectChildrenAndScene) {
-  Stage s;
+  SceneStage s;
   auto& root = s.world.ActiveScene().CreateObject("root");
   auto& a = root.CreateChild("a");
   auto& b = a.CreateChild("b");
@@ -79,7 +79,7 @@ TEST(Scene, FindsComponentsByClassOnObjectChildrenAndScene) {
 }
 
 TEST(Scene, LoadReplacesTheSceneAndPersistentObjectsSurvive) {
-  Stage s;
+  SceneStage s;
   s.world.LoadScene("first");
   auto& keeper = s.world.ActiveScene().CreateObject("keeper");
   s.world.DontDestroyOnLoad(keeper);
@@ -94,7 +94,7 @@ TEST(Scene, LoadReplacesTheSceneAndPersistentObjectsSurvive) {
 }
 
 TEST(Scene, FailedLoadKeepsTheCurrentScene) {
-  Stage s;
+  SceneStage s;
   s.world.LoadScene("first");
   EXPECT_THROW(s.world.LoadScene("broken"), std::runtime_error);
   EXPECT_EQ(s.world.ActiveScene().Name(), "first");
@@ -105,14 +105,14 @@ TEST(Scene, LoadRequestedDuringAFrameHappensAtItsEnd) {
   struct Loader : engine::Component {
     void Update() override { world()->LoadScene("next"); }
   };
-  Stage s;
+  SceneStage s;
   s.world.ActiveScene().CreateObject("loader").AddComponent<Loader>();
   s.Frame();
   EXPECT_EQ(s.world.ActiveScene().Name(), "next");
 }
 
 TEST(Scene, AsyncLoadReportsProgressAndWaitsForActivation) {
-  Stage s;
+  SceneStage s;
   s.world.LoadScene("first");
   auto& load = s.world.LoadSceneAsync("second");
   load.SetAllowSceneActivation(false);
@@ -133,7 +133,7 @@ TEST(Scene, AsyncLoadReportsProgressAndWaitsForActivation) {
 }
 
 TEST(Scene, AsyncLoadOfBadContentEndsWithTheErrorAndKeepsTheScene) {
-  Stage s;
+  SceneStage s;
   s.world.LoadScene("first");
   auto& load = s.world.LoadSceneAsync("broken");
   s.Frame();

@@ -16,13 +16,13 @@ void ExpectNear(vec3 actual, vec3 expected, const char* what) {
   EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
 }
 
-struct Stage {
+struct TransformStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::Transform& parent = world.ActiveScene().CreateObject("parent").transform();
   engine::Transform& child = parent.gameObject().CreateChild("child").transform();
 
-  Stage() {
+  TransformStage() {
     parent.SetLocalPosition({10, 0, 0});
     parent.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), vec3(0, 1, 0)));
     parent.SetLocalScale(vec3(2));
@@ -31,7 +31,7 @@ struct Stage {
 };
 
 TEST(Transform, ChildPlacementComposesParentTranslationRotationAndScale) {
-  Stage s;
+  TransformStage s;
   // Local +Z turned 90 degrees about Y is +X, doubled by the scale.
   ExpectNear(s.child.Position(), {12, 0, 0}, "world position");
   ExpectNear(s.child.Forward(), {1, 0, 0}, "forward follows the parent's turn");
@@ -45,7 +45,7 @@ TEST(Transform, ChildPlacementComposesParentTranslationRotationAndScale) {
 }
 
 TEST(Transform, ReparentingKeepsOrResetsTheWorldPlacement) {
-  Stage s;
+  TransformStage s;
   auto& other = s.world.ActiveScene().CreateObject("other").transform();
   other.SetLocalPosition({0, 3, 0});
 
@@ -107,14 +107,14 @@ TEST(Transform, ReparentingUnderAScaledParentKeepsTheWorldScale) {
 }
 
 TEST(Transform, ReparentingUnderADescendantIsRefused) {
-  Stage s;
+  TransformStage s;
   s.parent.SetParent(&s.child);
   EXPECT_EQ(s.parent.Parent(), nullptr);
   EXPECT_EQ(s.child.Parent(), &s.parent);
 }
 
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
-  Stage s;
+  TransformStage s;
   auto& hidden = s.world.ActiveScene().CreateObject("hidden");
   hidden.SetActive(false);
   s.child.SetParent(&hidden.transform());

@@ -58,14 +58,14 @@ class Member : public engine::Component {
   std::string _label;
 };
 
-struct Stage {
+struct TreeChangeStage {
   Board board;
   engine::ManualClock clock;
   engine::World world{clock};
   std::map<std::string, Handle<GameObject>> objects;
   std::map<std::string, Member*> members;
 
-  Stage() {
+  TreeChangeStage() {
     GameObject& p = world.ActiveScene().CreateObject("p");
     Add(p, "p");
     for (const char* name : {"a", "b", "c"}) Add(p.CreateChild(name), name);
@@ -100,7 +100,7 @@ enum class Trigger { Destroy, Deactivate };
 
 struct TreeChangeCase {
   const char* name;
-  std::function<void(Stage&)> arrange;
+  std::function<void(TreeChangeStage&)> arrange;
   std::set<std::string> liveAfterDestroy;
   std::set<std::string> liveAfterDeactivate;
 };
@@ -111,7 +111,7 @@ class TreeChange : public ::testing::TestWithParam<std::tuple<TreeChangeCase, Tr
 
 TEST_P(TreeChange, NoSiblingIsSkippedAndEveryStateStaysConsistent) {
   const auto& [c, trigger] = GetParam();
-  Stage s;
+  TreeChangeStage s;
   c.arrange(s);
   if (trigger == Trigger::Destroy) {
     engine::Destroy(s.Object("p"));
@@ -142,31 +142,31 @@ TEST_P(TreeChange, NoSiblingIsSkippedAndEveryStateStaysConsistent) {
 
 const TreeChangeCase kTreeChanges[] = {
     {"ChildMovesItselfToTheRootWhenDisabled",
-     [](Stage& s) { s.members["a"]->onDisable = [&s] { s.Move("a", nullptr); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDisable = [&s] { s.Move("a", nullptr); }; },
      {"a", "x"},
      {"a", "x"}},
     {"ChildMovesALaterSiblingToTheRoot",
-     [](Stage& s) { s.members["a"]->onDisable = [&s] { s.Move("c", nullptr); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDisable = [&s] { s.Move("c", nullptr); }; },
      {"c", "x"},
      {"c", "x"}},
     {"ChildMovesItselfUnderALaterSibling",
-     [](Stage& s) { s.members["a"]->onDisable = [&s] { s.Move("a", "c"); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDisable = [&s] { s.Move("a", "c"); }; },
      {"x"},
      {"x"}},
     {"ChildPullsAnOutsideObjectIn",
-     [](Stage& s) { s.members["a"]->onDisable = [&s] { s.Move("x", "p"); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDisable = [&s] { s.Move("x", "p"); }; },
      {},
      {}},
     {"ChildReactivatesItsParent",
-     [](Stage& s) { s.members["a"]->onDisable = [&s] { s.Object("p").SetActive(true); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDisable = [&s] { s.Object("p").SetActive(true); }; },
      {"x"},
      {"p", "a", "b", "c", "x"}},
     {"DestroyedChildTriesToLeave",
-     [](Stage& s) { s.members["a"]->onDestroy = [&s] { s.Move("a", nullptr); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDestroy = [&s] { s.Move("a", nullptr); }; },
      {"x"},
      {"x"}},
     {"DestroyedChildPullsAnOutsideObjectIn",
-     [](Stage& s) { s.members["a"]->onDestroy = [&s] { s.Move("x", "b"); }; },
+     [](TreeChangeStage& s) { s.members["a"]->onDestroy = [&s] { s.Move("x", "b"); }; },
      {"x"},
      {"x"}},
 };

@@ -17,7 +17,7 @@ using engine::Wait;
 struct Owner : engine::Component {};
 
 // Frames of 0.1 s real time; five physics steps each.
-struct Stage {
+struct RoutineStage {
   engine::ManualClock clock;
   engine::World world{clock};
   Owner& owner = world.ActiveScene().CreateObject("owner").AddComponent<Owner>();
@@ -49,7 +49,7 @@ TEST(Routine, SecondsFollowTheScaledClockAndRealSecondsTheRealOne) {
       {"physics step while paused", 0.0, Wait::FixedStep(), -1},
   };
   for (const auto& c : cases) {
-    Stage s;
+    RoutineStage s;
     s.world.time().SetTimeScale(c.timeScale);
     long long resumed = -1;
     bool first = true;
@@ -67,7 +67,7 @@ TEST(Routine, SecondsFollowTheScaledClockAndRealSecondsTheRealOne) {
 }
 
 TEST(Routine, PhasesWithinOneFrame) {
-  Stage s;
+  RoutineStage s;
   auto note = [&s](const char* what) { s.log.push_back(what + std::to_string(s.Frame())); };
   s.owner.StartRoutine(Sequence()
                            .Then([&] { note("start@"); })
@@ -86,7 +86,7 @@ TEST(Routine, PhasesWithinOneFrame) {
 }
 
 TEST(Routine, UntilIsCheckedEachFrameFromTheNext) {
-  Stage s;
+  RoutineStage s;
   bool open = true;
   long long resumed = -1;
   s.owner.StartRoutine(Sequence().Wait(Wait::Until([&] { return open; })).Then([&] { resumed = s.Frame(); }));
@@ -104,7 +104,7 @@ TEST(Routine, UntilIsCheckedEachFrameFromTheNext) {
 }
 
 TEST(Routine, StopOneOrAll) {
-  Stage s;
+  RoutineStage s;
   int a = 0;
   int b = 0;
   auto counter = [](int& n) {
@@ -127,7 +127,7 @@ TEST(Routine, StopOneOrAll) {
 }
 
 TEST(Routine, ForeverSequenceRepeatsAndAWaitlessOneDoesNotHang) {
-  Stage s;
+  RoutineStage s;
   int ticks = 0;
   s.owner.StartRoutine(Sequence().Then([&] { ++ticks; }).Wait(Wait::Frame()).Forever());
   s.Frames(4);
@@ -139,7 +139,7 @@ TEST(Routine, ForeverSequenceRepeatsAndAWaitlessOneDoesNotHang) {
 }
 
 TEST(Timers, FireOnceOnScaledOrRealTimeAndCanBeDisposed) {
-  Stage s;
+  RoutineStage s;
   std::vector<std::string> fired;
   auto& timers = s.world.timers();
   timers.After(0.5, [&] { fired.push_back("scaled@" + std::to_string(s.Frame())); });
@@ -159,7 +159,7 @@ TEST(Timers, FireOnceOnScaledOrRealTimeAndCanBeDisposed) {
 }
 
 TEST(Timers, DelayedDestroyUsesScaledTime) {
-  Stage s;
+  RoutineStage s;
   auto& doomed = s.world.ActiveScene().CreateObject("doomed");
   s.world.Destroy(doomed, 0.25);
   s.Frames(2);
@@ -169,7 +169,7 @@ TEST(Timers, DelayedDestroyUsesScaledTime) {
 }
 
 TEST(Timers, TimersAndRoutinesDueInOneFrameRunInTheOrderTheyFellDue) {
-  Stage s;
+  RoutineStage s;
   auto after = [&s](double seconds, const char* label) {
     s.owner.StartRoutine(Sequence().Wait(Wait::Seconds(seconds)).Then([&s, label] { s.log.push_back(label); }));
   };

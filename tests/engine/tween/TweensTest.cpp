@@ -19,7 +19,7 @@ using engine::TweenClock;
 // Frames of 1/8 s, exact in binary, so that durations end on a frame.
 constexpr double kFrame = 0.125;
 
-struct Stage {
+struct TweensStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::Tweens& tweens = world.Service<engine::Tweens>();
@@ -95,7 +95,7 @@ TEST(Tweens, DurationFollowsTheChosenClock) {
       {"real at double speed", TweenClock::Real, 2.0, 8},
   };
   for (const auto& c : cases) {
-    Stage s;
+    TweensStage s;
     s.world.time().SetTimeScale(c.timeScale);
     int completedAt = -1;
     int completions = 0;
@@ -117,7 +117,7 @@ TEST(Tweens, DurationFollowsTheChosenClock) {
 }
 
 TEST(Tweens, ValuesFollowTheEaseOnTheWay) {
-  Stage s;
+  TweensStage s;
   s.MoveX(10, 1.0f);
   engine::GameObject& other = s.world.ActiveScene().CreateObject("other");
   s.tweens.Move(other.transform(), {0, 8, 0}, 1.0f).SetEase(Ease::InQuad);
@@ -127,7 +127,7 @@ TEST(Tweens, ValuesFollowTheEaseOnTheWay) {
 }
 
 TEST(Tweens, SpeedSetsTheDurationFromTheDistance) {
-  Stage s;
+  TweensStage s;
   s.transform.SetPosition({2, 0, 0});
   int moveDoneAt = -1;
   s.MoveX(12, 0).SetSpeed(5).OnComplete([&] { moveDoneAt = static_cast<int>(s.world.time().FrameCount()); });
@@ -159,7 +159,7 @@ TEST(Tweens, LoopsRestartOrComeBack) {
       {"for ever", -1, LoopType::Yoyo, 5.0f, 0.0f, -1},
   };
   for (const auto& c : cases) {
-    Stage s;
+    TweensStage s;
     int completedAt = -1;
     Tween tween = s.MoveX(10, 1.0f).SetLoops(c.loops, c.type).OnComplete([&] {
       completedAt = static_cast<int>(s.world.time().FrameCount());
@@ -180,7 +180,7 @@ TEST(Tweens, LoopsRestartOrComeBack) {
 }
 
 TEST(Tweens, DelayWaitsAndTheStartIsTakenAfterIt) {
-  Stage s;
+  TweensStage s;
   int completedAt = -1;
   s.MoveX(10, 1.0f).SetDelay(0.5f).OnComplete([&] { completedAt = static_cast<int>(s.world.time().FrameCount()); });
   s.Frames(3);
@@ -193,7 +193,7 @@ TEST(Tweens, DelayWaitsAndTheStartIsTakenAfterIt) {
 }
 
 TEST(Tweens, ZeroDurationEndsInItsFirstFrameAfterTheDelay) {
-  Stage s;
+  TweensStage s;
   float alpha = 1.0f;
   int completedAt = -1;
   s.tweens.To(s.object, [&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 0.0f)
@@ -208,7 +208,7 @@ TEST(Tweens, ZeroDurationEndsInItsFirstFrameAfterTheDelay) {
 
 TEST(Tweens, KillStopsWhereItIsUnlessAskedToComplete) {
   for (bool complete : {false, true}) {
-    Stage s;
+    TweensStage s;
     int completions = 0;
     Tween tween = s.MoveX(10, 1.0f).OnComplete([&] { ++completions; });
     s.Frames(4);
@@ -223,7 +223,7 @@ TEST(Tweens, KillStopsWhereItIsUnlessAskedToComplete) {
 }
 
 TEST(Tweens, KillWithCompletionBeforeTheDelayEndsStillLandsOnTheTarget) {
-  Stage s;
+  TweensStage s;
   s.transform.SetPosition({0, 0, 3});
   Tween tween = s.tweens.Move(s.transform, {1, 2, 3}, 1.0f).SetDelay(5.0f);
   s.Frames(1);
@@ -232,7 +232,7 @@ TEST(Tweens, KillWithCompletionBeforeTheDelayEndsStillLandsOnTheTarget) {
 }
 
 TEST(Tweens, KillTweensOfEndsOnlyThatObjectsTweens) {
-  Stage s;
+  TweensStage s;
   engine::GameObject& other = s.world.ActiveScene().CreateObject("other");
   s.MoveX(10, 1.0f);
   s.tweens.Scale(s.transform, {2, 2, 2}, 1.0f);
@@ -245,7 +245,7 @@ TEST(Tweens, KillTweensOfEndsOnlyThatObjectsTweens) {
 }
 
 TEST(Tweens, AHandleOfAnEndedTweenDoesNotReachItsSlotsNextTween) {
-  Stage s;
+  TweensStage s;
   Tween old = s.MoveX(10, 0.125f);
   s.Frames(1);
   ASSERT_FALSE(old.IsActive());
@@ -257,7 +257,7 @@ TEST(Tweens, AHandleOfAnEndedTweenDoesNotReachItsSlotsNextTween) {
 }
 
 TEST(Tweens, ADestroyedTargetEndsItsTweensSilently) {
-  Stage s;
+  TweensStage s;
   struct Fader : engine::Component {
     float alpha = 1.0f;
   };
@@ -293,7 +293,7 @@ TEST(Tweens, JumpArcsAboveTheStraightLine) {
       {2, 1.0, {4, 2, 0}},
   };
   for (const auto& c : cases) {
-    Stage s;
+    TweensStage s;
     s.tweens.Jump(s.transform, {4, 2, 0}, 2.0f, c.jumps, 1.0f).SetEase(Ease::Linear);
     s.Seconds(c.at);
     glm::vec3 p = s.transform.Position();
@@ -303,7 +303,7 @@ TEST(Tweens, JumpArcsAboveTheStraightLine) {
 }
 
 TEST(Tweens, RotationsSlerpOrTurnAllTheWay) {
-  Stage s;
+  TweensStage s;
   engine::GameObject& spinner = s.world.ActiveScene().CreateObject("spinner");
   s.tweens.Rotate(s.transform, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), 1.0f).SetEase(Ease::Linear);
   s.tweens.RotateBy(spinner.transform(), {0, 360, 0}, 1.0f).SetEase(Ease::Linear);
@@ -317,7 +317,7 @@ TEST(Tweens, RotationsSlerpOrTurnAllTheWay) {
 }
 
 TEST(Tweens, LocalTweensWorkInTheParentsSpace) {
-  Stage s;
+  TweensStage s;
   engine::GameObject& child = s.object.CreateChild("child");
   s.transform.SetPosition({100, 0, 0});
   s.tweens.LocalMove(child.transform(), {0, 4, 0}, 1.0f).SetEase(Ease::Linear);
@@ -328,7 +328,7 @@ TEST(Tweens, LocalTweensWorkInTheParentsSpace) {
 }
 
 TEST(Tweens, ColoursAndCustomCurves) {
-  Stage s;
+  TweensStage s;
   glm::vec4 colour(1, 1, 1, 1);
   s.tweens.To(s.object, [&] { return colour; }, [&](glm::vec4 c) { colour = c; }, glm::vec4(0, 0.5f, 1, 0), 1.0f)
       .SetEase(Ease::Linear);
@@ -346,7 +346,7 @@ TEST(Tweens, ColoursAndCustomCurves) {
 }
 
 TEST(Tweens, UpdateCallbacksRunEachStepAndChainedTweensStartNextFrame) {
-  Stage s;
+  TweensStage s;
   std::vector<std::string> log;
   s.MoveX(10, 0.25f)
       .OnUpdate([&] { log.push_back("update " + std::to_string(s.X())); })
@@ -363,7 +363,7 @@ TEST(Tweens, UpdateCallbacksRunEachStepAndChainedTweensStartNextFrame) {
 }
 
 TEST(Tweens, CallbacksMayStartManyTweensWhileThePoolRuns) {
-  Stage s;
+  TweensStage s;
   std::vector<Tween> started;
   float value = 0.0f;
   s.tweens.To(s.object, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f).OnUpdate([&] {
@@ -378,7 +378,7 @@ TEST(Tweens, CallbacksMayStartManyTweensWhileThePoolRuns) {
 }
 
 TEST(Tweens, ACallbackMayKillItsOwnTween) {
-  Stage s;
+  TweensStage s;
   int updates = 0;
   Tween tween;
   tween = s.MoveX(10, 1.0f).SetLoops(-1).OnUpdate([&] {

@@ -16,14 +16,14 @@ struct SelfRegistering : engine::Component {
   void OnDestroy() override { ComponentStorage::Remove<SelfRegistering>(*this); }
 };
 
-struct Stage {
+struct ComponentStorageStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::GameObject& object = world.ActiveScene().CreateObject("coin");
 };
 
 TEST(ComponentStorage, FirstRegistrationOfAnObjectWinsUntilRemoved) {
-  Stage s;
+  ComponentStorageStage s;
   auto& first = s.object.AddComponent<Collectable>();
   auto& second = s.object.AddComponent<Collectable>();
   ComponentStorage::Add(first);
@@ -40,14 +40,14 @@ TEST(ComponentStorage, FirstRegistrationOfAnObjectWinsUntilRemoved) {
 }
 
 TEST(ComponentStorage, UnknownClassReadsEmptyWithoutMakingATable) {
-  Stage s;
+  ComponentStorageStage s;
   EXPECT_EQ(ComponentStorage::GetElement<NeverStored>(s.object), nullptr);
   ComponentStorage::Remove<NeverStored>(s.object);
   EXPECT_FALSE(ComponentStorage::HasTable<NeverStored>());
 }
 
 TEST(ComponentStorage, TheClassAtTheCallSiteSelectsTheTable) {
-  Stage s;
+  ComponentStorageStage s;
   auto& element = s.object.AddComponent<Collectable>();
   ComponentStorage::Add<engine::Component>(element);
   EXPECT_EQ(ComponentStorage::GetElement<engine::Component>(s.object), &element);
@@ -56,7 +56,7 @@ TEST(ComponentStorage, TheClassAtTheCallSiteSelectsTheTable) {
 }
 
 TEST(ComponentStorage, DestroyedRegistrantIsNotFoundAfterwards) {
-  Stage s;
+  ComponentStorageStage s;
   s.object.AddComponent<SelfRegistering>();
   int id = ComponentStorage::GetId(s.object);
   ASSERT_NE(ComponentStorage::GetElement<SelfRegistering>(id), nullptr);

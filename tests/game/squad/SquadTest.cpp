@@ -23,7 +23,7 @@ using game::Squad;
 using game::SquadJoiner;
 using game::SquadPositions;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
+void ExpectNearMember(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
   EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
@@ -43,7 +43,7 @@ TEST_F(SquadTest, ALevelStartsWithTheUpgradesCountOfMembersOnTheFirstSlots) {
     const SquadJoiner& member = Member(squad, i);
     EXPECT_EQ(member.IndexInSquad(), static_cast<int>(i));
     EXPECT_EQ(member.AttachedSquad(), &squad);
-    ExpectNear(member.transform().Position(), Slots(squad)[i], "on slot " + std::to_string(i));
+    ExpectNearMember(member.transform().Position(), Slots(squad)[i], "on slot " + std::to_string(i));
     EXPECT_EQ(member.transform().Parent(), squad.transform().Parent()) << "a sibling, not carried by the body";
     const auto& damageable = *member.gameObject().GetComponent<game::Damageable>();
     EXPECT_EQ(damageable.CurrentTeam(), DamageableTeam::Player);
@@ -147,8 +147,8 @@ TEST_F(SquadTest, WhenTheSecondOfFourLeavesTheLaterOnesMoveUpASlot) {
   EXPECT_TRUE(damageable.IsImmortal());
   EXPECT_EQ(third.IndexInSquad(), 1);
   EXPECT_EQ(fourth.IndexInSquad(), 2);
-  ExpectNear(SquadPositions::GetDestanationPoint(third), Slots(squad)[1], "third walks to slot 1");
-  ExpectNear(SquadPositions::GetDestanationPoint(fourth), Slots(squad)[2], "fourth walks to slot 2");
+  ExpectNearMember(SquadPositions::GetDestanationPoint(third), Slots(squad)[1], "third walks to slot 1");
+  ExpectNearMember(SquadPositions::GetDestanationPoint(fourth), Slots(squad)[2], "fourth walks to slot 2");
   second.Detach();
   EXPECT_EQ(leftAt.size(), 1u) << "leaving twice raises nothing";
 }
@@ -198,8 +198,8 @@ TEST_F(SquadTest, AMemberBeyondTheLastSlotStandsAtTheSquadsCentre) {
   squad.transform().SetPosition({3, 0, 1});
   Frames(1);
   ASSERT_EQ(squad.Joiners().size(), 14u);
-  ExpectNear(SquadPositions::GetWorldPosition(Member(squad, 12)), glm::vec3(3, 0, 1) + Slots(squad)[12], "last slot");
-  ExpectNear(SquadPositions::GetWorldPosition(Member(squad, 13)), {3, 0, 1}, "beyond it");
+  ExpectNearMember(SquadPositions::GetWorldPosition(Member(squad, 12)), glm::vec3(3, 0, 1) + Slots(squad)[12], "last slot");
+  ExpectNearMember(SquadPositions::GetWorldPosition(Member(squad, 13)), {3, 0, 1}, "beyond it");
 }
 
 TEST_F(SquadTest, ATemplateWithoutItsFormationOrLadderIsRefusedAtLoad) {
@@ -238,7 +238,7 @@ TEST_P(RingLayout, StartsAheadAndGoesCounterClockwise) {
                           .GetComponent<game::RingSquadPositions>();
   const std::vector<glm::vec3>& slots = ring.LocalPositions();
   ASSERT_EQ(slots.size(), c.slots.size());
-  for (std::size_t i = 0; i < slots.size(); ++i) ExpectNear(slots[i], c.slots[i], "slot " + std::to_string(i));
+  for (std::size_t i = 0; i < slots.size(); ++i) ExpectNearMember(slots[i], c.slots[i], "slot " + std::to_string(i));
 }
 
 constexpr float kDiagonal = 2.8284271f;  // 4 × cos 45°

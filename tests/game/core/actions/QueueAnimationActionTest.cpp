@@ -14,7 +14,7 @@
 namespace {
 
 // Frames of 0.1 s; "Idle" loops every second, "Wave" and "Bow" play once for half a second.
-struct Stage {
+struct QueueAnimationActionStage {
   engine::ManualClock clock;
   engine::World world{clock};
   engine::AnimatorController controller;
@@ -24,7 +24,7 @@ struct Stage {
   engine::GameObject& hero = world.ActiveScene().CreateObject("hero");
   engine::Animator* animator = nullptr;
 
-  Stage() {
+  QueueAnimationActionStage() {
     engine::AnimatorLayer layer;
     layer.states = {{"Idle", idle.get(), 1.0f}, {"Wave", wave.get(), 1.0f}, {"Bow", bow.get(), 1.0f}};
     controller.AddLayer(layer);
@@ -48,7 +48,7 @@ void Author(game::QueueAnimationAction& action, engine::Animator* animator, cons
 }
 
 TEST(QueueAnimationAction, PlaysEachQueuedStateAfterTheOnesBeforeHavePlayedThrough) {
-  Stage s;
+  QueueAnimationActionStage s;
   s.Frames(3);  // Idle, 0.3 s into its first loop
   auto& wave = s.hero.AddComponent<game::QueueAnimationAction>();
   auto& bow = s.hero.AddComponent<game::QueueAnimationAction>();
