@@ -21,6 +21,8 @@ class RootProvider;
 /// variant; hidden while a level is played.
 class LevelPassedProgressBar final : public engine::Component {
  public:
+  static constexpr int kDefaultLevelCount = 10;
+
   static void DeclareFields(engine::FieldList<LevelPassedProgressBar>& fields);
 
   /// Reads the level count again and shows the bar.
@@ -37,7 +39,7 @@ class LevelPassedProgressBar final : public engine::Component {
   std::unique_ptr<RootProvider> Root;
   engine::Handle<engine::Slider> Slider;
   engine::Handle<engine::Text> _text;
-  int LevelCountToNextVisual = 10;
+  int LevelCountToNextVisual = kDefaultLevelCount;
   std::string _textFormat = "Level{0}";
   EventDisposal _disposal;
 };
