@@ -35,7 +35,11 @@ std::optional<int> PushNotifications::SendNotify(const engine::NotificationChann
                                                                             std::move(text), fireTime);
 }
 
-void PushNotifications::Awake() { _instance = this; }
+// The first one lives on with the publisher object across scene loads; a second one, brought
+// by a scene loaded again, goes with its object and must not take the place.
+void PushNotifications::Awake() {
+  if (!_instance) _instance = this;
+}
 
 void PushNotifications::Start() {
   auto& notifications = world()->Service<engine::LocalNotifications>();

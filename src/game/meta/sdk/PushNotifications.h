@@ -19,7 +19,7 @@ class PushNotifications final : public engine::Component {
   static const engine::NotificationChannel notifyDefaultChannel;
   static const engine::NotificationChannel notifyImportantChannel;
 
-  /// The last one created, while it lives.
+  /// The first one created, while it lives.
   static PushNotifications* Instance() { return _instance.Get(); }
 
   /// Schedule on the default or the important channel; the notification's id, or empty

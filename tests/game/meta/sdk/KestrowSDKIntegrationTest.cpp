@@ -119,6 +119,8 @@ TEST(KestrowSDKIntegration, LivesAcrossSceneLoadsAndASecondOneRemovesItself) {
     for (const auto& root : scene->Roots()) bridges += root->GetComponent<game::KestrowSDKIntegration>() ? 1 : 0;
   }
   EXPECT_EQ(bridges, 1);
+  EXPECT_TRUE(game::PushNotifications::SendDefaultNotify("Come back", "Coins wait", kMorning))
+      << "the notifications of the first publisher object stay reachable";
 }
 
 TEST(KestrowSDKIntegration, AGoneBridgeReportsNothingMore) {
