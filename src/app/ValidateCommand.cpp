@@ -1,6 +1,7 @@
 #include "app/ValidateCommand.h"
 
 #include <iostream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/content/Validate.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelsContentCheck.h"
+#include "game/levels/visuals/VisualsContentCheck.h"
 #include "game/squad/MergeContentCheck.h"
 
 namespace app {
@@ -23,7 +25,8 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels}) == 0 ? 0 : 1;
+  const std::vector<engine::ContentCheck> checks = {game::CheckLevels, game::CheckMergeLevels, game::CheckVisualVariants};
+  return engine::ValidateAssets(_assets, std::cout, checks) == 0 ? 0 : 1;
 }
 
 }  // namespace app

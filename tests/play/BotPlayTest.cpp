@@ -1,3 +1,6 @@
+#include <cctype>
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,6 +114,62 @@ TEST_F(BotPlay, ARunStartedAtALevelOfTheSequencePlaysThatLevelWithTheBudgetToSho
   EXPECT_EQ(lines[0]["asset"], "Levels/Level3") << "two tutorial levels come first";
   EXPECT_FALSE(lines[0]["upgrades"].empty()) << lines[0];
   EXPECT_LT(lines[0]["coinsTotal"].get<int>(), 100) << "the budget went on upgrades: " << lines[0];
+}
+
+// The shop item asset a card shows: "Squad size" is Shop/SquadSize.
+std::string ItemOfCard(const std::string& card) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : card) {
+    if (c == ' ') {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
+
+TEST_F(BotPlay, ThreeLevelsFromAFreshSaveReportEachStartEndAndUpgradeToThePublisherSdk) {
+  const Lines lines = Play({.levels = 3, .steer = true, .timeLimit = 120});
+  ASSERT_EQ(lines.size(), 4u);
+
+  // What the run reported, event by event, from the log beside the save.
+  std::ifstream log(dir / "save.analytics.log");
+  Lines reported;
+  for (std::string line; std::getline(log, line);) reported.push_back(nlohmann::json::parse(line));
+  // Each level: its start at the load, the cards bought on its start popup, its end.
+  std::size_t at = 0;
+  int upgrades = 0;
+  for (int i = 0; i < 3; ++i) {
+    const nlohmann::json& level = lines[static_cast<std::size_t>(i)];
+    ASSERT_LT(at, reported.size()) << "level " << i + 1 << " reported no start";
+    const nlohmann::json& start = reported[at++];
+    EXPECT_EQ(start["event"], "level_start") << start;
+    for (const auto& card : level["upgrades"]) {
+      ASSERT_LT(at, reported.size());
+      const nlohmann::json& bought = reported[at++];
+      EXPECT_EQ(bought["event"], "upgrade_bought") << bought;
+      EXPECT_EQ(bought["item"], ItemOfCard(card.get<std::string>())) << bought;
+      EXPECT_EQ(bought["level"].dump(), start["level"].get<std::string>()) << "the level index as a number";
+      EXPECT_EQ(bought["condition"], "buy");
+      ++upgrades;
+    }
+    ASSERT_LT(at, reported.size()) << "level " << i + 1 << " reported no end";
+    const nlohmann::json& end = reported[at++];
+    EXPECT_EQ(end["event"], "level_finished") << end;
+    EXPECT_EQ(end["level"], start["level"]);
+    EXPECT_EQ(end["result"], level["result"]) << end;
+    // Counted from the level's load, so the start popup's seconds come on top of the bot's.
+    const double played = level["seconds"];
+    EXPECT_GE(end["seconds"].get<int>(), static_cast<int>(std::floor(played))) << end << level;
+    EXPECT_LE(end["seconds"].get<int>(), played + 10) << end << level;
+  }
+  // The start of the level after the last one played.
+  ASSERT_EQ(reported.size(), at + 1) << reported.back();
+  EXPECT_EQ(reported.back()["event"], "level_start");
+  EXPECT_GT(upgrades, 0) << "the coins of the first win buy upgrades";
 }
 
 // Ten levels from a fresh save, twice from the same seed: no crash, and the same lines (a level

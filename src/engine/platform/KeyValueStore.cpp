@@ -597,11 +597,21 @@ std::optional<KeyValueStore>& CurrentStore() {
   return store;
 }
 
+// The file the process-wide store was asked to use, whether or not it could open it; empty
+// for a throw-away store.
+fs::path& CurrentStoreFile() {
+  static fs::path file;
+  return file;
+}
+
 }  // namespace
 
 KeyValueStore& PlatformStore() {
   auto& store = CurrentStore();
-  if (!store) store.emplace(DefaultStorePath());
+  if (!store) {
+    CurrentStoreFile() = DefaultStorePath();
+    store.emplace(CurrentStoreFile());
+  }
   return *store;
 }
 
@@ -621,11 +631,21 @@ KeyValueStore& ReplaceCurrentStore(Make make) {
 }  // namespace
 
 KeyValueStore& OpenPlatformStore(const std::filesystem::path& path) {
+  CurrentStoreFile() = path;
   return ReplaceCurrentStore([&] { return KeyValueStore(path); });
 }
 
 KeyValueStore& OpenThrowAwayPlatformStore() {
+  CurrentStoreFile().clear();
   return ReplaceCurrentStore([] { return KeyValueStore::InMemory(); });
+}
+
+std::optional<std::filesystem::path> PlatformFileBesideStore(std::string_view fileName) {
+  if (!CurrentStore()) return DataFilePath(fileName);
+  const fs::path& save = CurrentStoreFile();
+  if (save.empty()) return std::nullopt;
+  if (save == DefaultStorePath()) return DataFilePath(fileName);
+  return save.parent_path() / (save.stem().string() + "." + std::string(fileName));
 }
 
 void RetryPendingPlatformWrites() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,12 @@ KeyValueStore& OpenPlatformStore(const std::filesystem::path& path);
 /// Makes the process-wide store a throw-away one in memory, for runs that must
 /// leave the player's save alone (bot runs, content checks).
 KeyValueStore& OpenThrowAwayPlatformStore();
+
+/// Where a platform service keeps its own file `fileName` so that it goes with the save in
+/// use: the data directory while the store is (or will be) the default save, beside another
+/// save file ("runs/try.db" -> "runs/try.analytics.log"), and nowhere (empty) while the
+/// store is a throw-away one in memory. Opens no store.
+std::optional<std::filesystem::path> PlatformFileBesideStore(std::string_view fileName);
 
 /// RetryPendingWrites on the process-wide store, for the game loop's quiet
 /// moments; opens no store when none is open yet.

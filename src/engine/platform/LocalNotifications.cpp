@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformFiles.h"
 #include "engine/platform/UtcTimestamp.h"
 
@@ -64,10 +65,10 @@ ScheduledNotification ReadNotification(const json& entry) {
 
 }  // namespace
 
-LocalNotifications::LocalNotifications(World&) : LocalNotifications(DataFilePath("notifications.json")) {}
+LocalNotifications::LocalNotifications(World&) : LocalNotifications(PlatformFileBesideStore("notifications.json")) {}
 
-LocalNotifications::LocalNotifications(fs::path file) : _path(std::move(file)) {
-  Load();
+LocalNotifications::LocalNotifications(std::optional<fs::path> file) : _path(std::move(file)) {
+  if (_path) Load();
 }
 
 void LocalNotifications::RegisterChannel(NotificationChannel channel) {
@@ -118,15 +119,16 @@ void LocalNotifications::CancelAll() {
 }
 
 void LocalNotifications::Load() {
-  std::ifstream in(_path, std::ios::binary);
+  const fs::path& path = *_path;
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::error_code error;
     // A missing file is a first start. One that is there but unreadable must
     // not be replaced by the next write.
-    if (fs::exists(_path, error)) {
+    if (fs::exists(path, error)) {
       _writable = false;
       spdlog::error("notifications file '{}' cannot be opened; notifications are kept in memory only",
-                    _path.string());
+                    path.string());
     }
     return;
   }
@@ -156,20 +158,20 @@ void LocalNotifications::Load() {
     reason = fmt::format("is not one of ours: {}", error.what());
   }
   std::error_code error;
-  const fs::path aside = MoveAside(_path, error);
+  const fs::path aside = MoveAside(path, error);
   if (error) {
     _writable = false;
     spdlog::error(
         "notifications file '{}' {}, and moving it to '{}' failed ({}); notifications are kept in memory only",
-        _path.string(), reason, aside.string(), error.message());
+        path.string(), reason, aside.string(), error.message());
     return;
   }
-  spdlog::error("notifications file '{}' {}; moved it to '{}' and started with no notifications", _path.string(),
+  spdlog::error("notifications file '{}' {}; moved it to '{}' and started with no notifications", path.string(),
                 reason, aside.string());
 }
 
 void LocalNotifications::Save() const {
-  if (!_writable) return;
+  if (!_path || !_writable) return;
   json channels = json::array();
   for (const NotificationChannel& c : _channels) {
     channels.push_back(
@@ -187,9 +189,9 @@ void LocalNotifications::Save() const {
       {"version", kFileVersion}, {"nextId", _nextId}, {"channels", channels}, {"notifications", notifications}};
   // Texts come from the game; bad UTF-8 in one must not throw into it.
   const std::string content = root.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
-  if (const std::error_code error = WriteFileAtomically(_path, content)) {
+  if (const std::error_code error = WriteFileAtomically(*_path, content)) {
     spdlog::error("notifications file '{}' cannot be written ({}); changes are kept for this run only",
-                  _path.string(), error.message());
+                  _path->string(), error.message());
   }
 }
 

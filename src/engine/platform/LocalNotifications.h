@@ -42,10 +42,12 @@ struct ScheduledNotification {
 /// empty; a failed write is logged and the state stays in memory.
 class LocalNotifications final : public WorldService {
  public:
-  /// Keeps its state in "notifications.json" in the game's data directory.
+  /// Keeps its state beside the save in use ("notifications.json" in the
+  /// game's data directory for the player's own save); in memory only while
+  /// the save is a throw-away one.
   explicit LocalNotifications(World& world);
-  /// Keeps its state in `file`.
-  explicit LocalNotifications(std::filesystem::path file);
+  /// Keeps its state in `file`; in memory only when empty.
+  explicit LocalNotifications(std::optional<std::filesystem::path> file);
 
   /// Adds the channel, or replaces the registered one with the same id.
   void RegisterChannel(NotificationChannel channel);
@@ -62,13 +64,14 @@ class LocalNotifications final : public WorldService {
   /// In the order they were scheduled.
   const std::vector<ScheduledNotification>& Scheduled() const { return _scheduled; }
 
-  const std::filesystem::path& Path() const { return _path; }
+  /// Empty when the state is kept in memory only.
+  const std::optional<std::filesystem::path>& Path() const { return _path; }
 
  private:
   void Load();
   void Save() const;
 
-  std::filesystem::path _path;
+  std::optional<std::filesystem::path> _path;
   // False when a bad file could not be moved aside: it must not be overwritten.
   bool _writable = true;
   int _nextId = 1;

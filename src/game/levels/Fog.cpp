@@ -1,8 +1,8 @@
 #include "game/levels/Fog.h"
 
 #include "engine/content/ClassRegistry.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
+#include "game/levels/LevelLook.h"
 
 namespace game {
 
@@ -16,11 +16,7 @@ void Fog::DeclareFields(engine::FieldList<Fog>& fields) {
 }
 
 void Fog::Apply(engine::Scene& scene) const {
-  auto& settings = scene.world().Service<engine::RenderSettings>();
-  settings.SetFogEnabled(IsEnable);
-  settings.SetFogColor(Color);
-  settings.SetFogStartDistance(StartDistance);
-  settings.SetFogEndDistance(EndDistance);
+  scene.world().Service<LevelLook>().SetLevelFog({IsEnable, Color, StartDistance, EndDistance});
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// The scene's fog for a level; it stays for the levels after it that set none.
+/// The fog of a level (LevelLook); it stays for the levels after it that set none.
 class Fog final : public ILevelExtensionData {
  public:
   void Apply(engine::Scene& scene) const override;

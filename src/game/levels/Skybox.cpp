@@ -2,8 +2,8 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
+#include "game/levels/LevelLook.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ SE_CLASS(Skybox, ILevelExtensionData);
 void Skybox::DeclareFields(engine::FieldList<Skybox>& fields) { fields.Add("Material", &Skybox::Material); }
 
 void Skybox::Apply(engine::Scene& scene) const {
-  scene.world().Service<engine::RenderSettings>().SetSkyMaterial(Material.Get());
+  scene.world().Service<LevelLook>().SetLevelSky(Material.Get());
 }
 
 }  // namespace game

@@ -66,6 +66,16 @@ TEST(LocalNotifications, ChannelsAndScheduleSurviveReopening) {
   EXPECT_FALSE(fs::exists(s.file.string() + ".tmp"));
 }
 
+TEST(LocalNotifications, WithoutAFileEverythingWorksInMemoryAndNothingIsWritten) {
+  Stage s;
+  LocalNotifications notifications(std::nullopt);
+  notifications.RegisterChannel(kDefault);
+  ASSERT_TRUE(notifications.Schedule(kDefault.id, "Daily reward", "Come back", kMorning));
+  EXPECT_EQ(notifications.Channels(), std::vector<NotificationChannel>{kDefault});
+  EXPECT_EQ(notifications.Scheduled().size(), 1u);
+  EXPECT_TRUE(fs::is_empty(s.dir.Path()));
+}
+
 TEST(LocalNotifications, RegisteringAChannelAgainReplacesIt) {
   LocalNotificationsStage s;
   LocalNotifications notifications(s.file);

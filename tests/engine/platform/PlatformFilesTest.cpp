@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/KestrowIntegration.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformFiles.h"
 #include "support/TempDir.h"
@@ -32,15 +34,28 @@ class DataHome {
   std::optional<std::string> _old;
 };
 
-TEST(PlatformFiles, ServiceFilesLiveInTheGamesDataFolder) {
+// The files of the platform's services go with the save in use: a run on a save of its own
+// (a test, the bot) never writes into the player's data folder, nor a run on a throw-away save.
+TEST(PlatformFiles, ServiceFilesLiveBesideTheSaveInUse) {
   test::TempDir dir;
   DataHome home(dir.Path());
-  engine::ManualClock clock;
-  engine::World world(clock);
   const auto folder = dir / "squad-escort";
   EXPECT_EQ(engine::DataFilePath("x.json"), folder / "x.json");
-  EXPECT_EQ(world.Service<engine::LocalNotifications>().Path(), folder / "notifications.json");
-  EXPECT_EQ(world.Service<engine::KestrowIntegration>().Path(), folder / "analytics.log");
+  using Files = std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>;
+  const auto servicesFiles = [] {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    return Files{world.Service<engine::LocalNotifications>().Path(), world.Service<engine::KestrowIntegration>().Path()};
+  };
+
+  engine::OpenPlatformStore(engine::DefaultStorePath());
+  EXPECT_EQ(servicesFiles(), Files(folder / "notifications.json", folder / "analytics.log"));
+
+  engine::OpenPlatformStore(dir / "runs" / "try.db");
+  EXPECT_EQ(servicesFiles(), Files(dir / "runs" / "try.notifications.json", dir / "runs" / "try.analytics.log"));
+
+  engine::OpenThrowAwayPlatformStore();
+  EXPECT_EQ(servicesFiles(), Files(std::nullopt, std::nullopt));
 }
 
 }  // namespace

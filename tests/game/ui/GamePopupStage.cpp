@@ -19,7 +19,7 @@
 namespace gametest {
 
 GamePopupStage::GamePopupStage() {
-  for (const char* folder : {"Configs", "UI", "Prefabs", "sounds", "Currencies", "Shop", "materials"}) {
+  for (const char* folder : {"Configs", "UI", "Prefabs", "sounds", "Currencies", "Shop", "materials", "Visuals"}) {
     std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / folder, assets / folder,
                           std::filesystem::copy_options::recursive);
   }

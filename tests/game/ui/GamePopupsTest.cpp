@@ -26,6 +26,8 @@
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupBackground.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/levels/visuals/VisualData.h"
+#include "game/levels/visuals/VisualManager.h"
 #include "game/ui/popups/TutorialPopup.h"
 
 namespace {
@@ -217,6 +219,17 @@ TEST_F(GamePopups, TheSettingsTogglesSwitchAndShowTheStoredStateAndTwiceComeBack
   EXPECT_TRUE(soundOn.ActiveSelf());
   EXPECT_TRUE(game::VibrationSettings::VibrationState());
   EXPECT_TRUE(vibrationOn.ActiveSelf());
+}
+
+TEST_F(GamePopups, TheSettingsNextLookButtonStepsThroughTheVisualVariants) {
+  stage.Open("SettingsPopup");
+  stage.StepSeconds(0.5);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    stage.Click("NextLookButton");
+    seen.push_back(game::VisualManager::SelectedVisual()->Path());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Visuals/Autumn", "Visuals/Winter", "Visuals/Default"}));
 }
 
 TEST_F(GamePopups, TheConsentIsRememberedOnAcceptTheTermsOpenInTheBrowserAndExitQuits) {

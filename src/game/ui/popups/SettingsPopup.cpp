@@ -7,6 +7,7 @@
 #include "game/audio/SoundSystem.h"
 #include "game/audio/VibrationSettings.h"
 #include "game/core/actions/BoolAction.h"
+#include "game/levels/visuals/VisualManager.h"
 
 namespace game {
 
@@ -16,7 +17,8 @@ void SettingsPopup::DeclareFields(engine::FieldList<SettingsPopup>& fields) {
   fields.Add("_soundToggle", &SettingsPopup::_soundToggle)
       .Add("_vibrationToggle", &SettingsPopup::_vibrationToggle)
       .Method("ToggleSound", &SettingsPopup::ToggleSound)
-      .Method("ToggleVibration", &SettingsPopup::ToggleVibration);
+      .Method("ToggleVibration", &SettingsPopup::ToggleVibration)
+      .Method("NextVisual", &SettingsPopup::NextVisual);
 }
 
 void SettingsPopup::OnAwake() {
@@ -48,5 +50,7 @@ void SettingsPopup::ToggleVibration() {
   if (_vibrationToggle) VibrationSettings::SetVibration(world()->Service<engine::Haptics>(), !_vibrationToggle->LastFlag());
   SoundPlayer::PlaySoundFx("Click");
 }
+
+void SettingsPopup::NextVisual() { VisualManager::NextVisual(); }
 
 }  // namespace game

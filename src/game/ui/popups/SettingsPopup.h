@@ -8,7 +8,7 @@ namespace game {
 
 class BoolAction;
 
-/// Switches sound effects and vibration. Each toggle shows the switch's state as it is stored,
+/// Switches sound effects and vibration, and steps through the visual variants. Each toggle shows the switch's state as it is stored,
 /// and follows it whenever it changes, from here or elsewhere.
 class SettingsPopup final : public Popup {
  public:
@@ -18,6 +18,8 @@ class SettingsPopup final : public Popup {
   void ToggleSound();
   /// Turns vibration the other way round from what the toggle shows, then "Click".
   void ToggleVibration();
+  /// The next visual variant of the cycle; it lasts until the next level picks its own.
+  void NextVisual();
 
  protected:
   void OnAwake() override;
