@@ -28,7 +28,7 @@ const NotificationChannel kImportant{"game_important_channel_id", "Important Cha
 const system_clock::time_point kMorning =
     system_clock::from_time_t(1893573000) + std::chrono::microseconds(250'400);
 
-std::string Read(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -67,7 +67,7 @@ TEST(LocalNotifications, ChannelsAndScheduleSurviveReopening) {
 }
 
 TEST(LocalNotifications, WithoutAFileEverythingWorksInMemoryAndNothingIsWritten) {
-  Stage s;
+  LocalNotificationsStage s;
   LocalNotifications notifications(std::nullopt);
   notifications.RegisterChannel(kDefault);
   ASSERT_TRUE(notifications.Schedule(kDefault.id, "Daily reward", "Come back", kMorning));
@@ -140,7 +140,7 @@ TEST_P(LocalNotificationsBadFile, IsMovedAsideAndTheServiceStartsEmpty) {
   EXPECT_TRUE(notifications.Scheduled().empty());
   const auto aside = MovedAside(s.file.parent_path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(Read(aside[0]), GetParam().content);
+  EXPECT_EQ(ReadFile(aside[0]), GetParam().content);
   const auto lines = engine::log::TakeCaptured();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("error", 0), 0u) << lines[0];
@@ -173,14 +173,14 @@ TEST(LocalNotifications, AFailedWriteLeavesThePreviousFileWhole) {
   LocalNotificationsStage s;
   LocalNotifications notifications(s.file);
   notifications.RegisterChannel(kDefault);
-  const std::string before = Read(s.file);
+  const std::string before = ReadFile(s.file);
   // A folder where the temporary file goes makes the next write fail.
   fs::create_directories(s.file.string() + ".tmp");
   engine::log::TakeCaptured();
 
   notifications.RegisterChannel(kImportant);
   EXPECT_EQ(notifications.Channels().size(), 2u);
-  EXPECT_EQ(Read(s.file), before);
+  EXPECT_EQ(ReadFile(s.file), before);
   const auto lines = engine::log::TakeCaptured();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("cannot be written"), std::string::npos) << lines[0];
