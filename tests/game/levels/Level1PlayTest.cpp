@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cart/Cart.h"
 #include "game/cart/Door.h"
@@ -234,6 +235,54 @@ TEST_F(Level1Play, TheLevelIsLostWhenTheLastMemberDies) {
   members.back()->gameObject().GetComponent<game::Damageable>()->Kill();
   Run(2);
   EXPECT_EQ(fails, 1);
+}
+
+TEST_F(Level1Play, InPlayTheStickFloatsToWhereAFingerGoesDownInTheLowerHalfAndHidesWhenItLifts) {
+  game::Joystick& stick = *game::Joystick::Instance();
+  const engine::GameObject& base = *stick.gameObject().Find("Base");
+  const auto baseCentre = [&] { return base.GetComponent<engine::RectTransform>()->ScreenRect().Center(); };
+  const auto shown = [&] { return base.GetComponent<engine::CanvasGroup>()->Alpha(); };
+  const glm::vec2 place = StickCentre();
+  // On the start popup a press beside the stick is the shop's, not the stick's.
+  const glm::vec2 onTheShop{150, 300};
+  finger.Press(Next(), onTheShop);
+  finger.Release(Next() + 2, onTheShop);
+  Run(10);
+  ASSERT_FALSE(game::GameLogic::Instance()->IsStarted()) << "only the stick starts the level";
+  EXPECT_EQ(baseCentre(), place);
+
+  PressAndStart();
+  finger.Release(Next(), StickCentre());
+  Run(2);
+  EXPECT_EQ(shown(), 0.0f) << "in play the stick waits hidden";
+  const glm::vec2 down{200, 250};
+  finger.Press(Next(), down);
+  Run(2);
+  EXPECT_EQ(shown(), 1.0f);
+  EXPECT_NEAR(glm::distance(baseCentre(), down), 0.0f, 0.5f) << "under the finger";
+  finger.Move(Next(), down + glm::vec2(60, 0));
+  Run(2);
+  EXPECT_NEAR(stick.Direction().x, 0.5f, 1e-3f) << "measured from where the finger went down";
+  EXPECT_NEAR(stick.Direction().y, 0.0f, 1e-3f);
+  finger.Release(Next(), down + glm::vec2(60, 0));
+  Run(2);
+  EXPECT_EQ(stick.Direction(), glm::vec2(0.0f));
+  EXPECT_EQ(shown(), 0.0f);
+  EXPECT_EQ(baseCentre(), place) << "back at its place";
+
+  const glm::vec2 high{360, 1000};
+  finger.Press(Next(), high);
+  finger.Move(Next() + 1, high + glm::vec2(60, 0));
+  Run(3);
+  EXPECT_EQ(stick.Direction(), glm::vec2(0.0f)) << "the upper half is not the stick's";
+  EXPECT_EQ(shown(), 0.0f);
+  finger.Release(Next(), high);
+  Run(1);
+
+  game::LevelManager::Restart();
+  Run(2);
+  EXPECT_EQ(shown(), 1.0f) << "the next start popup shows the stick at its place";
+  EXPECT_EQ(baseCentre(), place);
 }
 
 TEST_F(Level1Play, AFallenEnemysCoinsAreCollectedForOneCoinEachAndGoWithTheLevel) {
