@@ -172,6 +172,16 @@ TEST_F(BotPlay, ThreeLevelsFromAFreshSaveReportEachStartEndAndUpgradeToThePublis
   EXPECT_GT(upgrades, 0) << "the coins of the first win buy upgrades";
 }
 
+// The first long main level ends in a fight against seventeen enemies of both kinds: the squad
+// wins it by running from the close-combat ones round the cart and stepping up to the gunners.
+TEST_F(BotPlay, TheBotWinsTheFinishFightOfLevel5) {
+  const Lines lines = Play({.levels = 1, .steer = true, .startLevel = 7, .upgradeBudget = 200});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["asset"], "Levels/Level5");
+  EXPECT_TRUE(lines[0]["cartArrived"]) << lines[0];
+  EXPECT_EQ(lines[0]["result"], "win") << lines[0];
+}
+
 // Ten levels from a fresh save, twice from the same seed: no crash, and the same lines (a level
 // stalled at its finish ends by the clock, which keeps the run short).
 TEST_F(BotPlay, TenLevelsWithAFixedSeedRepeatLineForLine) {
@@ -180,7 +190,7 @@ TEST_F(BotPlay, TenLevelsWithAFixedSeedRepeatLineForLine) {
   Start("again.db");
   const Lines second = Play(options);
   ASSERT_EQ(first.size(), 11u);
-  EXPECT_GE(first.back()["wins"].get<int>(), 4) << first.back();
+  EXPECT_GE(first.back()["wins"].get<int>(), 6) << first.back();
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "line " << i;
 }
 

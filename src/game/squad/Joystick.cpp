@@ -10,6 +10,7 @@
 #include "engine/content/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levels/LevelManager.h"
@@ -40,7 +41,8 @@ void Joystick::DeclareFields(engine::FieldList<Joystick>& fields) {
       .Add("InverseX", &Joystick::_inverseX)
       .Add("InverseY", &Joystick::_inverseY)
       .AddRequired("background", &Joystick::background)
-      .AddRequired("handle", &Joystick::handle);
+      .AddRequired("handle", &Joystick::handle)
+      .Add("touchArea", &Joystick::touchArea);
 }
 
 void Joystick::SetHandleRange(float range) { handleRange = std::abs(range); }
@@ -55,13 +57,41 @@ void Joystick::Start() {
   handle->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   handle->SetPivot({0.5f, 0.5f});
   handle->SetAnchoredPosition({0.0f, 0.0f});
+  _place = background->AnchoredPosition();
+  _backgroundGroup = background->gameObject().GetComponent<engine::CanvasGroup>();
+  if (touchArea) touchArea->gameObject().SetActive(false);
   AddTo(LevelManager::LevelLoaded.Add(this, &Joystick::OnLevelLoaded), _disposal);
 }
 
-void Joystick::OnPointerDown(const engine::PointerEventData& /*event*/) {
-  if (_isFirstOpen) return;
-  if (StartGamePopup* popup = StartGamePopup::Instance()) popup->Close();
-  _isFirstOpen = true;
+void Joystick::OnLevelLoaded() {
+  _isFirstOpen = false;
+  if (!touchArea) return;
+  touchArea->gameObject().SetActive(false);
+  Rest(true);
+}
+
+void Joystick::OnPointerDown(const engine::PointerEventData& event) {
+  if (!_isFirstOpen) {
+    if (StartGamePopup* popup = StartGamePopup::Instance()) popup->Close();
+    _isFirstOpen = true;
+    if (touchArea) touchArea->gameObject().SetActive(true);
+  }
+  if (touchArea) FloatTo(event.position);
+}
+
+void Joystick::FloatTo(glm::vec2 at) {
+  // The offset is in screen pixels; the background's position is in its canvas's units.
+  const engine::Rect area = background->ScreenRect();
+  const float units = area.Width() > 0 ? background->LocalRect().Width() / area.Width() : 1.0f;
+  background->SetAnchoredPosition(background->AnchoredPosition() + (at - area.Center()) * units);
+  _floatingFrom = at;
+  if (engine::CanvasGroup* group = _backgroundGroup.Get()) group->SetAlpha(1.0f);
+}
+
+void Joystick::Rest(bool shown) {
+  _floatingFrom.reset();
+  background->SetAnchoredPosition(_place);
+  if (engine::CanvasGroup* group = _backgroundGroup.Get()) group->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 void Joystick::OnDrag(const engine::PointerEventData& event) {
@@ -74,7 +104,8 @@ void Joystick::OnDrag(const engine::PointerEventData& event) {
     PlaceHandle();
     return;
   }
-  glm::vec2 raw = (event.position - area.Center()) / radius;
+  // A floating stick has not been laid out at the press yet when the drag comes in the same frame.
+  glm::vec2 raw = (event.position - _floatingFrom.value_or(area.Center())) / radius;
   if (axisOptions == AxisOptions::Horizontal) raw.y = 0;
   if (axisOptions == AxisOptions::Vertical) raw.x = 0;
   const float length = glm::length(raw);
@@ -86,6 +117,7 @@ void Joystick::OnDrag(const engine::PointerEventData& event) {
 void Joystick::OnPointerUp(const engine::PointerEventData& /*event*/) {
   _input = glm::vec2(0.0f);
   PlaceHandle();
+  if (_floatingFrom) Rest(false);
 }
 
 void Joystick::OnDisable() { OnPointerUp({}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/content/Fields.h"
@@ -10,6 +12,7 @@
 #include "game/core/events/EventDisposal.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -22,6 +25,12 @@ SE_ENUM(AxisOptions, Both, Horizontal, Vertical)
 /// clamped to the unit circle and zero inside `deadZone`. `handle` (a child of the
 /// background) follows the deflection, scaled by `handleRange`. The first press in each
 /// level closes the start popup, which starts play.
+///
+/// With a `touchArea` (a child, off until play starts) the stick floats in play: a press
+/// anywhere on the area brings the background under the finger and the drag is measured from
+/// there; while no finger is down the background waits at its place, hidden (through a
+/// CanvasGroup on it, when it has one), so it never covers the squad. A level's load brings it
+/// back, shown, for its start popup.
 class Joystick final : public engine::Component,
                        public engine::PointerDownHandler,
                        public engine::PointerUpHandler,
@@ -65,8 +74,12 @@ class Joystick final : public engine::Component,
   void OnDestroy() override { _disposal.Dispose(); }
 
  private:
-  // The first press of the next level closes its start popup again.
-  void OnLevelLoaded() { _isFirstOpen = false; }
+  // The first press of the next level closes its start popup again, on the stick at its place.
+  void OnLevelLoaded();
+  // Centres the background on `at`, a screen point, and shows it.
+  void FloatTo(glm::vec2 at);
+  // Back at its place, shown or not.
+  void Rest(bool shown);
   // -1, 0 or 1 for the value `value` of axis `axis` (0 x, 1 y) of the deflection.
   float Snap(float value, int axis) const;
   void PlaceHandle();
@@ -82,6 +95,10 @@ class Joystick final : public engine::Component,
   bool _inverseY = false;
   engine::Handle<engine::RectTransform> background;
   engine::Handle<engine::RectTransform> handle;
+  engine::Handle<engine::RectTransform> touchArea;
+  engine::Handle<engine::CanvasGroup> _backgroundGroup;
+  glm::vec2 _place{0.0f};  // the background's anchored position at rest
+  std::optional<glm::vec2> _floatingFrom;  // the press a floating drag is measured from
 
   glm::vec2 _input{0.0f};
   bool _isFirstOpen = false;

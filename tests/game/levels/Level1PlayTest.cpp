@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cart/Cart.h"
 #include "game/cart/Door.h"
@@ -37,6 +39,9 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/flow/GameLogic.h"
 #include "game/core/flow/Player.h"
+#include "game/economy/CollectableCurrency.h"
+#include "game/economy/Currency.h"
+#include "game/levels/DestroyOnLevelLoad.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/LevelStage.h"
 #include "game/meta/tracking/VariableTracker.h"
@@ -56,6 +61,10 @@ constexpr int kLevel1Position = 2;
 // The shipped stick's ring: a finger this far from the centre pushes it all the way.
 constexpr float kStickRadius = 120;
 
+game::Currency& CoinsAsset() {
+  return dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins"));
+}
+
 // The shipped game scene on Level1, headless (nothing is drawn), on a save of its own, with a
 // scripted finger on the drag stick, in fixed frames of 1/60 s.
 class Level1Play : public testing::Test {
@@ -67,8 +76,10 @@ class Level1Play : public testing::Test {
     game::VariableTracker::ResetForTests();
     // The bullets' spread draws from it: every run of the level plays alike.
     engine::GameRandom().Seed(7);
-    game::SaveSystem::Save("LevelIndex", kLevel1Position);
-    game::SaveSystem::Save("RealLevelIndex", kLevel1Position);
+    if (startPosition) {
+      game::SaveSystem::Save("LevelIndex", *startPosition);
+      game::SaveSystem::Save("RealLevelIndex", *startPosition);
+    }
     game::AddTo(game::EventManager::Add(game::MainEnumEvent::Fail, [this] { ++fails; }), subscriptions);
     game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, [this] { ++wins; }), subscriptions);
     world.Service<engine::Screen>().SetSize(kWidth, kHeight);
@@ -140,6 +151,8 @@ class Level1Play : public testing::Test {
     return free;
   }
 
+  // Where in the level sequence the save stands; none for a fresh save.
+  std::optional<int> startPosition = kLevel1Position;
   test::TempDir dir;
   gametest::RunReset reset;
   engine::ManualClock clock;
@@ -224,6 +237,80 @@ TEST_F(Level1Play, TheLevelIsLostWhenTheLastMemberDies) {
   EXPECT_EQ(fails, 1);
 }
 
+TEST_F(Level1Play, InPlayTheStickFloatsToWhereAFingerGoesDownInTheLowerHalfAndHidesWhenItLifts) {
+  game::Joystick& stick = *game::Joystick::Instance();
+  const engine::GameObject& base = *stick.gameObject().Find("Base");
+  const auto baseCentre = [&] { return base.GetComponent<engine::RectTransform>()->ScreenRect().Center(); };
+  const auto shown = [&] { return base.GetComponent<engine::CanvasGroup>()->Alpha(); };
+  const glm::vec2 place = StickCentre();
+  // On the start popup a press beside the stick is the shop's, not the stick's.
+  const glm::vec2 onTheShop{150, 300};
+  finger.Press(Next(), onTheShop);
+  finger.Release(Next() + 2, onTheShop);
+  Run(10);
+  ASSERT_FALSE(game::GameLogic::Instance()->IsStarted()) << "only the stick starts the level";
+  EXPECT_EQ(baseCentre(), place);
+
+  PressAndStart();
+  finger.Release(Next(), StickCentre());
+  Run(2);
+  EXPECT_EQ(shown(), 0.0f) << "in play the stick waits hidden";
+  const glm::vec2 down{200, 250};
+  finger.Press(Next(), down);
+  Run(2);
+  EXPECT_EQ(shown(), 1.0f);
+  EXPECT_NEAR(glm::distance(baseCentre(), down), 0.0f, 0.5f) << "under the finger";
+  finger.Move(Next(), down + glm::vec2(60, 0));
+  Run(2);
+  EXPECT_NEAR(stick.Direction().x, 0.5f, 1e-3f) << "measured from where the finger went down";
+  EXPECT_NEAR(stick.Direction().y, 0.0f, 1e-3f);
+  finger.Release(Next(), down + glm::vec2(60, 0));
+  Run(2);
+  EXPECT_EQ(stick.Direction(), glm::vec2(0.0f));
+  EXPECT_EQ(shown(), 0.0f);
+  EXPECT_EQ(baseCentre(), place) << "back at its place";
+
+  const glm::vec2 high{360, 1000};
+  finger.Press(Next(), high);
+  finger.Move(Next() + 1, high + glm::vec2(60, 0));
+  Run(3);
+  EXPECT_EQ(stick.Direction(), glm::vec2(0.0f)) << "the upper half is not the stick's";
+  EXPECT_EQ(shown(), 0.0f);
+  finger.Release(Next(), high);
+  Run(1);
+
+  game::LevelManager::Restart();
+  Run(2);
+  EXPECT_EQ(shown(), 1.0f) << "the next start popup shows the stick at its place";
+  EXPECT_EQ(baseCentre(), place);
+}
+
+TEST_F(Level1Play, AFallenEnemysCoinsAreCollectedForOneCoinEachAndGoWithTheLevel) {
+  PressAndStart();
+  const std::vector<game::EnemySpot*> spots = All<game::EnemySpot>();
+  ASSERT_FALSE(spots.empty());
+  spots.front()->Enemy()->Damagable()->Kill();
+  Run(60);  // the burst has landed
+  std::vector<game::DestroyOnLevelLoad*> burst = All<game::DestroyOnLevelLoad>();
+  ASSERT_FALSE(burst.empty()) << "the enemy's death knocks coins out of it";
+  ASSERT_LE(burst.size(), 2u) << "a small burst";
+  const int before = CoinsAsset().Count();
+  auto* coin = burst.front()->gameObject().GetComponent<game::CollectableCurrency>();
+  ASSERT_NE(coin, nullptr);
+  coin->transform().SetPosition(Squad()->Joiners().front()->transform().Position());
+  Run(120);  // touched, and flown to the counter
+  EXPECT_EQ(CoinsAsset().Count(), before + 1);
+  EXPECT_EQ(All<game::DestroyOnLevelLoad>().size(), burst.size() - 1) << "the taken coin went";
+
+  spots.back()->Enemy()->Damagable()->Kill();
+  Run(2);  // another burst still in the air
+  ASSERT_GT(All<game::DestroyOnLevelLoad>().size(), burst.size() - 1);
+  game::LevelManager::Restart();
+  Run(2);
+  EXPECT_TRUE(All<game::DestroyOnLevelLoad>().empty()) << "no coin of the last level is left lying about";
+  EXPECT_EQ(CoinsAsset().Count(), before + 1) << "and none was paid on the way out";
+}
+
 // Drawn offscreen at a phone's size from the game scene's camera; the picture is kept as
 // levels/Level1Play.png under the build's test folder for a person to look at.
 class Level1OnScreen : public Level1Play {
@@ -279,6 +366,69 @@ TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   const engine::Color enemy = pixelAt((*awake)->Enemy()->transform().Position() + glm::vec3(0, 1.0f, 0));
   EXPECT_GT(enemy.r, enemy.g + 0.3f) << "the woken enemy's red";
   EXPECT_GT(enemy.r, enemy.b + 0.3f);
+}
+
+// Tutorial level 1 the way a new player first sees it: a fresh save, the stick's first press.
+class Tutorial1OnScreen : public Level1OnScreen {
+ protected:
+  Tutorial1OnScreen() { startPosition.reset(); }
+};
+
+TEST_F(Tutorial1OnScreen, TheFirstFrameOfPlayShowsTheSquadTheCartTheRouteAndTheCoinCounter) {
+  ASSERT_EQ(game::LevelManager::CurrentLevelData()->Path(), "Levels/Tutorial1");
+  finger.Press(Next(), StickCentre());
+  for (int frame = 0; frame < 60 && !game::GameLogic::Instance()->IsStarted(); ++frame) Run(1);
+  ASSERT_TRUE(game::GameLogic::Instance()->IsStarted());
+  const engine::Image image = context->ReadPixels();
+  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+    const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
+    std::filesystem::create_directories(folder);
+    image.WritePng(folder / "Tutorial1FirstFrame.png");
+  }
+  const engine::Camera* camera = engine::Camera::Main(world);
+  ASSERT_NE(camera, nullptr);
+  const auto pixel = [&](glm::vec2 at) {
+    return image.Pixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+  };
+  const auto pixelAt = [&](glm::vec3 point) { return pixel(glm::vec2(camera->WorldToScreenPoint(point))); };
+
+  for (const engine::Handle<game::SquadJoiner>& member : Squad()->Joiners()) {
+    // Members stand in a column, so one may hide part of the next: some of each shows blue.
+    int blue = 0;
+    for (const float height : {0.6f, 0.8f, 0.95f, 1.1f}) {
+      const engine::Color seen = pixelAt(member->transform().Position() + glm::vec3(0, height, 0));
+      blue += seen.b > seen.r + 0.3f ? 1 : 0;
+    }
+    EXPECT_GE(blue, 1) << "every member shows in the squad's blue";
+  }
+  const engine::Color cart = pixelAt(CartPosition() + glm::vec3(0, 0.8f, 0));
+  EXPECT_GT(cart.b, cart.g + 0.15f) << "the cart's purple";
+  EXPECT_GT(cart.r, cart.g + 0.15f);
+  // The road the cart will take, beside the line of coins down its middle.
+  const game::MoveToPath& route = *Cart()->MoveToPath();
+  const glm::vec3 ahead = route.TargetPosNormal();
+  const glm::vec3 beside = glm::normalize(glm::cross(ahead, glm::vec3(0, 1, 0)));
+  for (const float metres : {6.0f, 10.0f}) {
+    const glm::vec3 point = CartPosition() + ahead * metres + beside * 1.5f;
+    const glm::vec3 seen = camera->WorldToScreenPoint(point);
+    ASSERT_GT(seen.y, kHeight * 0.6f) << "the route runs up the screen ahead of the cart";
+    ASSERT_LT(seen.y, static_cast<float>(kHeight));
+    const engine::Color road = pixelAt(point);
+    EXPECT_GT(road.r, road.b + 0.15f) << "the sandy road " << metres << " m ahead";
+    EXPECT_GT(road.r, road.g - 0.05f) << "not the grass beside it";
+  }
+  const engine::Color grass = pixelAt(CartPosition() + ahead * 6.0f + beside * 8.0f);
+  EXPECT_GT(grass.g, grass.r + 0.1f) << "off the road, the meadow";
+  // The coin counter's gold coin, top right; its left edge clear of the dollar mark.
+  const engine::GameObject* coin = world.ActiveScene().Find("Canvas/Coins/Coin");
+  ASSERT_NE(coin, nullptr);
+  const engine::Rect icon = coin->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_GT(icon.Center().x, kWidth * 0.5f);
+  EXPECT_GT(icon.Center().y, kHeight * 0.85f);
+  const engine::Color gold = pixel(icon.Center() - glm::vec2(icon.Size().x * 0.4f, 0));
+  EXPECT_GT(gold.r, 0.8f) << "the counter's coin in gold";
+  EXPECT_GT(gold.g, 0.55f);
+  EXPECT_LT(gold.b, 0.35f);
 }
 
 }  // namespace

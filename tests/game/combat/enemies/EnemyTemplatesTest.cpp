@@ -36,7 +36,7 @@ TEST_P(EnemyTemplateMissing, FailsAtLoadNamingClassObjectAndField) {
   ASSERT_FALSE(component.is_null()) << c.component;
   component["fields"].erase(c.field);
   // What the templates refer to, beside the broken copy.
-  for (const char* folder : {"Animations", "materials"}) {
+  for (const char* folder : {"Animations", "materials", "Currencies"}) {
     std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / folder, content.assets / folder,
                           std::filesystem::copy_options::recursive);
   }
