@@ -15,6 +15,7 @@
 #include "app/PathChecks.h"
 #include "app/UsageError.h"
 #include "app/bot/BotSession.h"
+#include "app/bot/ConsentFinger.h"
 #include "app/demo/DemoBot.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/FileSceneSource.h"
@@ -67,6 +68,12 @@ CLI::Validator CountOf(const std::string& what, const std::string& name) {
   return WholeNumberFrom<long long>(1, "a number of " + what, name);
 }
 
+// Runs of levels start in the boot scene or straight in the game scene.
+bool IsBootOrGame(const std::string& scene) {
+  const game::SceneNames& names = game::ConfigHandler::Game().SceneNames();
+  return scene == names.Loader || scene == names.Game;
+}
+
 CLI::Validator FrameCount() { return CountOf("frames", "FRAMES"); }
 
 int SequenceLength() {
@@ -103,7 +110,7 @@ std::optional<std::chrono::system_clock::time_point> ParseClock(const std::strin
 
 PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
-  program.add_option("--scene", _scene, "The scene to play (default: the game): " + scenes);
+  program.add_option("--scene", _scene, "The scene to start in (default: the boot scene, which loads the game): " + scenes);
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   CLI::Option* frames =
       program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
@@ -157,7 +164,7 @@ PlayCommand::PlayCommand(CLI::App& program) {
 }
 
 std::string PlayCommand::Scene() const {
-  return _scene.empty() ? game::ConfigHandler::Game().SceneNames().Game : _scene;
+  return _scene.empty() ? game::ConfigHandler::Game().SceneNames().Loader : _scene;
 }
 
 int PlayCommand::Run() const {
@@ -216,7 +223,7 @@ void PlayCommand::ChooseSave() const {
 
 void PlayCommand::CheckScene() const {
   const std::string scene = Scene();
-  if (PlaysLevels() && scene != game::ConfigHandler::Game().SceneNames().Game) {
+  if (PlaysLevels() && !IsBootOrGame(scene)) {
     throw UsageError(fmt::format("--{}: plays the levels of the game scene, not --scene '{}'", _bot ? "bot" : "levels", scene));
   }
   const std::vector<std::string> scenes = SceneNames();
@@ -269,6 +276,7 @@ int PlayCommand::RunHeadless() const {
 int PlayCommand::RunLevels() const {
   BotOptions options = _botOptions;
   options.steer = _bot;
+  options.scene = Scene();
   const nlohmann::json summary =
       RunBotHeadless(options, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
   std::cout << summary.dump() << std::endl;
@@ -283,6 +291,7 @@ int PlayCommand::RunScreenshot() const {
   world.Service<engine::Input>().SetSource(&bot);
   const std::string scene = Scene();
   LoadScene(world, scene);
+  ConsentFinger consent(bot);
   engine::RunOptions options;
   options.offscreen = true;
   options.windowInput = false;
@@ -290,6 +299,7 @@ int PlayCommand::RunScreenshot() const {
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
   options.beforeFrame = [&](long long) {
+    consent.AfterFrame(world);
     PlayDemoBot(scene, world, bot);
     clock.Advance(kHeadlessFrame);
   };

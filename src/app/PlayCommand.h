@@ -48,7 +48,7 @@ class PlayCommand {
   int RunLevels() const;
   bool PlaysLevels() const;
   int RunScreenshot() const;
-  // --scene, or the game scene of GameConfig.
+  // --scene, or the boot scene of GameConfig.
   std::string Scene() const;
 
   std::string _scene;

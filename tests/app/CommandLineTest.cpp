@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Program, ProgramRefuses,
     ::testing::Values(
         BadArguments{"UnknownScene", {"--headless", "--scene", "Nope"},
-                     "--scene 'Nope': no such scene \\(the scenes are: Demo, Game, UiDemo\\)"},
+                     "--scene 'Nope': no such scene \\(the scenes are: Demo, Game, Loader, UiDemo\\)"},
         BadArguments{"ScenePathOutsideTheScenes", {"--headless", "--scene", "../Configs/GameConfig"},
                      "--scene '\\.\\./Configs/GameConfig': no such scene"},
         BadArguments{"NegativeFrames", {"--headless", "--frames", "-1"}, "--frames: '-1' is not a number of frames"},
@@ -170,7 +170,7 @@ TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   const Outcome outcome = RunProgram({"--help"}, dir.Path());
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_TRUE(outcome.err.empty()) << outcome.err;
-  EXPECT_NE(outcome.out.find("Scenes: Demo, Game, UiDemo"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Scenes: Demo, Game, Loader, UiDemo"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("squad-escort/save.db"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("Without a display (or with --headless) the program plays headless"), std::string::npos)
       << outcome.out;

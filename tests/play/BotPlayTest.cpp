@@ -61,6 +61,7 @@ TEST_F(BotPlay, FromAFreshSaveTheBotWinsTheFirstTutorialLevel) {
   EXPECT_GT(level["coins"].get<int>(), 0) << "coins were picked up on the way: " << level;
   EXPECT_EQ(lines[1]["summary"], true);
   EXPECT_EQ(lines[1]["levels"], 1);
+  EXPECT_EQ(game::SaveSystem::Load("LicenseAccept", 0), 1) << "the bot accepted the consent in the boot scene";
 }
 
 TEST_F(BotPlay, ASquadThatDoesNothingLosesItsLevelWhenTheClockRunsOutAndTriesItAgain) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -20,6 +21,9 @@ struct BotOptions {
   std::optional<int> upgradeBudget = std::nullopt;
   /// Where the game's wall clock starts; it then moves with the simulated time. Empty: the machine's clock.
   std::optional<std::chrono::system_clock::time_point> clockStart = std::nullopt;
+  /// The scene the run starts in: empty for the boot scene, which asks for the consent on a
+  /// fresh save and then loads the game scene; or the game scene itself.
+  std::string scene = {};
 };
 
 }  // namespace app

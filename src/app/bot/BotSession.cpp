@@ -11,6 +11,7 @@
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/WallClock.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
@@ -97,6 +98,7 @@ nlohmann::json LevelReport::ToJson() const {
 BotSession::BotSession(engine::World& world, engine::ScriptedInputSource& input, const BotOptions& options)
     : _world(world),
       _options(options),
+      _consent(input),
       _finger(input),
       _coins(CoinsAsset()) {
   game::AddTo(game::EventManager::Add(game::MainEnumEvent::Win, [this] { OnEnd(true); }), _subscriptions);
@@ -107,6 +109,7 @@ int BotSession::Coins() const { return _coins.Count(); }
 
 void BotSession::AfterFrame() {
   if (Done()) return;
+  _consent.AfterFrame(_world);
   const long long next = _world.time().FrameCount() + 1;
   switch (_phase) {
     case Phase::BeforeStart: BeforeStart(next); break;
@@ -264,17 +267,17 @@ nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<voi
   if (options.clockStart) world.Service<engine::WallClock>().Set(*options.clockStart);
   PrepareSave(options);
   world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
-  world.LoadScene(game::ConfigHandler::Game().SceneNames().Game);
+  world.LoadScene(options.scene.empty() ? game::ConfigHandler::Game().SceneNames().Loader : options.scene);
   BotSession session(world, finger, options);
   const double popupSeconds = game::ConfigHandler::Game().Delays().AfterWin + kStuckMargin;
   const auto maxFrames = static_cast<long long>((options.timeLimit + popupSeconds) / kHeadlessFrame) * options.levels;
   std::size_t printed = 0;
   for (long long frame = 0; !session.Done(); ++frame) {
-    if (frame > maxFrames) {
+    if (frame > maxFrames || world.Service<engine::Application>().QuitRequested()) {
       world.Service<engine::Input>().SetSource(nullptr);
-      throw std::runtime_error(
-          fmt::format("the bot played {} of {} levels and then the game stopped answering (no popup to go on from)",
-                      session.Reports().size(), options.levels));
+      throw std::runtime_error(fmt::format(
+          "the bot played {} of {} levels and then the game {}", session.Reports().size(), options.levels,
+          frame > maxFrames ? "stopped answering (no popup to go on from)" : "quit"));
     }
     clock.Advance(kHeadlessFrame);
     world.Tick();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot/BotOptions.h"
+#include "app/bot/ConsentFinger.h"
 #include "app/bot/EscortBrain.h"
 #include "app/bot/StickFinger.h"
 #include "game/core/events/EventDisposal.h"
@@ -44,7 +45,7 @@ struct LevelReport {
 };
 
 /// Plays the game scene level after level as a person would, through a scripted finger only:
-/// on the start popup it buys every upgrade card it can afford and then presses the stick,
+/// in the boot scene it accepts the consent and waits for the game scene; on the start popup it buys every upgrade card it can afford and then presses the stick,
 /// which starts the level; in play it drags the stick towards the brain's goal and lifts the
 /// finger once there; after the end it taps the end popup's button, also after the last level,
 /// as the level sequence moves on only then. Call AfterFrame after every frame of the world.
@@ -75,6 +76,7 @@ class BotSession {
 
   engine::World& _world;
   BotOptions _options;
+  ConsentFinger _consent;
   StickFinger _finger;
   EscortBrain _brain;
   game::Currency& _coins;
@@ -93,9 +95,10 @@ class BotSession {
 };
 
 /// Plays `options.levels` levels of the game scene headless on the open save, in fixed frames,
+/// from the boot scene unless `options.scene` names the game scene,
 /// handing each level's line to `onLine` as it is done and calling `afterFrame` (if set) after
 /// each frame; returns the summary line. Throws std::runtime_error when the game stops
-/// answering (a popup that never comes).
+/// answering (a popup that never comes, a game scene that never loads) or quits.
 nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<void(const nlohmann::json&)>& onLine,
                               const std::function<void(engine::World&)>& afterFrame = {});
 

@@ -3,12 +3,14 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/bot/ConsentFinger.h"
 #include "app/demo/ClickToWalk.h"
 #include "app/demo/UiDemoTicker.h"
 #include "engine/content/FileSceneSource.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -69,8 +71,8 @@ void PlayDemoBot(const std::string& scene, engine::World& world, engine::Scripte
   }
 }
 
-nlohmann::json DemoResult(engine::World& world, const std::string& scene, long long frames) {
-  nlohmann::json result{{"scene", scene}, {"frames", frames}};
+nlohmann::json DemoResult(engine::World& world, long long frames) {
+  nlohmann::json result{{"scene", world.ActiveScene().Name()}, {"frames", frames}};
   if (const auto* walker = world.ActiveScene().FindObjectOfType<ClickToWalk>()) {
     glm::vec3 at = walker->transform().Position();
     result["clicks"] = walker->Clicks();
@@ -104,13 +106,17 @@ nlohmann::json RunDemoHeadless(const std::string& scene, long long frames,
   world.Service<engine::Input>().SetSource(&bot);
   world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
   world.LoadScene(scene);
-  for (long long frame = 0; frame < frames; ++frame) {
+  ConsentFinger consent(bot);
+  long long frame = 0;
+  while (frame < frames && !world.Service<engine::Application>().QuitRequested()) {
     clock.Advance(kHeadlessFrame);
     world.Tick();
+    ++frame;
+    consent.AfterFrame(world);
     PlayDemoBot(scene, world, bot);
     if (afterFrame) afterFrame(world);
   }
-  nlohmann::json result = DemoResult(world, scene, frames);
+  nlohmann::json result = DemoResult(world, frame);
   world.Service<engine::Input>().SetSource(nullptr);
   return result;
 }

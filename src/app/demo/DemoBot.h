@@ -21,12 +21,14 @@ inline constexpr double kHeadlessFrame = 1.0 / 60.0;
 /// `input`.
 void PlayDemoBot(const std::string& scene, engine::World& world, engine::ScriptedInputSource& input);
 
-/// What a run did, for the headless run's report line (the game scene: the level on screen,
-/// its place in the sequence and whether it is being played).
-nlohmann::json DemoResult(engine::World& world, const std::string& scene, long long frames);
+/// What a run did, for the headless run's report line: the scene on screen at the end and,
+/// for the game scene, the level on screen, its place in the sequence and whether it is being
+/// played.
+nlohmann::json DemoResult(engine::World& world, long long frames);
 
-/// Plays `scene` headless for `frames` frames with the bot, calling
-/// `afterFrame` (if set) after each; returns the report.
+/// Plays `scene` headless for `frames` frames (fewer if the game quits) with the bot, which
+/// also accepts the consent of the boot scene, calling `afterFrame` (if set) after each;
+/// returns the report.
 nlohmann::json RunDemoHeadless(const std::string& scene, long long frames,
                                const std::function<void(engine::World&)>& afterFrame = {});
 

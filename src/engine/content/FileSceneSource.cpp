@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/content/ContentError.h"
@@ -18,6 +19,50 @@ struct PreparedFileScene : PreparedScene {
   std::vector<std::unique_ptr<GameObject>> roots;
 };
 
+ContentFile OpenSceneFile(const std::filesystem::path& file) {
+  ContentFile content = OpenContentFile(file);
+  if (content.kind != ContentKind::Scene) {
+    throw ContentError(content.shown, "", "expected a scene (a file with \"objects\")");
+  }
+  return content;
+}
+
+// Pieces: the file, each root object, the references; their count is known
+// once the file is open.
+class FileSceneReading final : public SceneReading {
+ public:
+  FileSceneReading(std::filesystem::path file, ResourceStore& store) : _path(std::move(file)), _store(store) {}
+
+  void Step() override {
+    if (!_reader) {
+      _file = OpenSceneFile(_path);
+      _reader = std::make_unique<SceneFileReader>(*_file, _store);
+    } else if (!_reader->AllRead()) {
+      _reader->ReadNextRoot();
+    } else {
+      _prepared = std::make_unique<PreparedFileScene>();
+      _prepared->roots = _reader->Finish();
+      _done = true;
+    }
+  }
+  bool Done() const override { return _done; }
+  float Progress() const override {
+    if (!_reader) return 0.0f;
+    const std::size_t pieces = _reader->RootCount() + 2;
+    const std::size_t read = 1 + _reader->RootsRead() + (_done ? 1 : 0);
+    return static_cast<float>(read) / static_cast<float>(pieces);
+  }
+  std::unique_ptr<PreparedScene> Take() override { return std::move(_prepared); }
+
+ private:
+  std::filesystem::path _path;
+  ResourceStore& _store;
+  std::optional<ContentFile> _file;
+  std::unique_ptr<SceneFileReader> _reader;  // after _file, which it reads: it goes first
+  std::unique_ptr<PreparedFileScene> _prepared;
+  bool _done = false;
+};
+
 }  // namespace
 
 FileSceneSource::FileSceneSource(ResourceStore& store) : _store(store) {}
@@ -28,12 +73,16 @@ std::unique_ptr<PreparedScene> FileSceneSource::Prepare(const std::string& scene
   return prepared;
 }
 
+std::unique_ptr<SceneReading> FileSceneSource::StartReading(const std::string& sceneName) {
+  return std::make_unique<FileSceneReading>(FileOf(sceneName), _store);
+}
+
 std::vector<std::unique_ptr<GameObject>> FileSceneSource::ReadObjects(const std::string& sceneName) {
-  ContentFile content = OpenContentFile(_store.FileOf(std::string(kSceneFolder) + "/" + sceneName));
-  if (content.kind != ContentKind::Scene) {
-    throw ContentError(content.shown, "", "expected a scene (a file with \"objects\")");
-  }
-  return ReadScene(content, _store);
+  return ReadScene(OpenSceneFile(FileOf(sceneName)), _store);
+}
+
+std::filesystem::path FileSceneSource::FileOf(const std::string& sceneName) const {
+  return _store.FileOf(std::string(kSceneFolder) + "/" + sceneName);
 }
 
 void FileSceneSource::Build(PreparedScene& prepared, Scene& scene) {

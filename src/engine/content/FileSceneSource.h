@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,16 @@ class GameObject;
 class ResourceStore;
 
 /// Scenes from the files scenes/<name>.json under the store's root. Reading
-/// and every check happen in Prepare, so a bad scene never reaches the world.
+/// and every check happen in Prepare (or the reading's steps), so a bad scene
+/// never reaches the world.
 class FileSceneSource : public SceneSource {
  public:
   /// Assets the scenes refer to come from `store`, which must outlive the source.
   explicit FileSceneSource(ResourceStore& store);
 
   std::unique_ptr<PreparedScene> Prepare(const std::string& sceneName) override;
+  /// In pieces: opening the file, each root object, then the references between them.
+  std::unique_ptr<SceneReading> StartReading(const std::string& sceneName) override;
   void Build(PreparedScene& prepared, Scene& scene) override;
   /// The scene's root objects, read and checked as Prepare does, in no world: their
   /// components never run. For tools that look at what a scene holds.
@@ -28,6 +32,9 @@ class FileSceneSource : public SceneSource {
   std::vector<std::string> SceneNames() const;
 
  private:
+  // The file, checked to hold a scene.
+  std::filesystem::path FileOf(const std::string& sceneName) const;
+
   ResourceStore& _store;
 };
 

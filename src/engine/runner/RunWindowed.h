@@ -31,7 +31,8 @@ struct RunOptions {
 };
 
 /// Opens a window (or offscreen target), attaches the world's Renderer to it
-/// and ticks the world until the window closes or maxFrames passed, a window's
+/// and ticks the world until the window closes, the world's Application asks
+/// to quit or maxFrames passed, a window's
 /// frames paced to the world's Application target frame rate, optionally
 /// writing a screenshot. Returns the number of frames run. Throws
 /// std::runtime_error when no window or context can be had or the screenshot

@@ -182,30 +182,48 @@ void World::LoadScene(const std::string& name) {
 
 AsyncSceneLoad& World::LoadSceneAsync(const std::string& name) {
   if (!_sceneSource) throw std::logic_error("No scene source set; cannot load scene '" + name + "'");
-  _asyncLoad = std::make_unique<AsyncSceneLoad>();
-  _asyncLoad->_sceneName = name;
+  _asyncLoad = std::make_unique<AsyncSceneLoad>(name);
   return *_asyncLoad;
 }
 
 void World::StepAsyncLoad() {
   if (!_asyncLoad || _asyncLoad->_done) return;
   AsyncSceneLoad& load = *_asyncLoad;
-  if (!load._prepared) {
-    try {
-      load._prepared = _sceneSource->Prepare(load._sceneName);
-      load._progress = 0.9f;
-    } catch (const std::exception& e) {
-      load._error = e.what();
-      load._progress = 1.0f;
-      load._done = true;
-      spdlog::error("Scene '{}' not loaded: {}", load._sceneName, load._error);
+  const double began = _clock.Now();
+  do {
+    if (!load._prepared) {
+      if (!ReadPiece(load)) return;
+      continue;
     }
-    return;  // activation comes in a later frame at the earliest
+    if (!load._allowActivation) return;
+    SwapScene(std::move(load._prepared), load.SceneName());
+    load._progress = 1.0f;
+    load._done = true;
+    return;
+  } while (_clock.Now() - began < _asyncLoadBudget);
+}
+
+bool World::ReadPiece(AsyncSceneLoad& load) {
+  // Reading is the first 0.9 of the progress; activation the rest.
+  constexpr float kReadShare = 0.9f;
+  try {
+    if (!load._reading) load._reading = _sceneSource->StartReading(load.SceneName());
+    load._reading->Step();
+    load._progress = kReadShare * load._reading->Progress();
+    if (load._reading->Done()) {
+      load._prepared = load._reading->Take();
+      load._reading.reset();
+      load._progress = kReadShare;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    load._reading.reset();
+    load._error = e.what();
+    load._progress = 1.0f;
+    load._done = true;
+    spdlog::error("Scene '{}' not loaded: {}", load.SceneName(), load._error);
+    return false;
   }
-  if (!load._allowActivation) return;
-  SwapScene(std::move(load._prepared), load._sceneName);
-  load._progress = 1.0f;
-  load._done = true;
 }
 
 void World::SwapScene(std::unique_ptr<PreparedScene> prepared, const std::string& name) {

@@ -44,7 +44,8 @@ class WorldService {
 ///   pending Start hooks; Update; routines waiting for a frame, seconds or a
 ///   condition together with one-shot timers, in the order they fell due;
 ///   LateUpdate; Draw services;
-///   end-of-frame routines; deferred destruction; a requested scene load.
+///   end-of-frame routines; deferred destruction; a requested scene load;
+///   pieces of an asynchronous load (see SetAsyncLoadBudget).
 class World {
  public:
   /// Measures frames against `clock`, which must outlive the world.
@@ -100,8 +101,14 @@ class World {
   /// Bad content throws (outside a frame) or is logged (deferred), and the
   /// current scene stays.
   void LoadScene(const std::string& name);
-  /// Starts reading a scene over the coming frames; see AsyncSceneLoad.
+  /// Starts reading a scene over the coming frames, from the end of this one;
+  /// see AsyncSceneLoad. Replaces a load still under way.
   AsyncSceneLoad& LoadSceneAsync(const std::string& name);
+  /// Each frame an asynchronous load reads one piece, then more while less than
+  /// `seconds` of the world's clock have passed since it began in that frame:
+  /// the loading screen keeps its frame rate, and the load takes no more frames
+  /// than it must. 0: one piece a frame.
+  void SetAsyncLoadBudget(double seconds) { _asyncLoadBudget = seconds; }
 
   /// Defers Awake/OnEnable of everything created while any batch is open
   /// until the outermost batch closes, so that a whole scene exists before
@@ -135,6 +142,8 @@ class World {
   void RunSystems(FramePhase phase);
   void SwapScene(std::unique_ptr<PreparedScene> prepared, const std::string& name);
   void StepAsyncLoad();
+  // One piece of the load's reading; false when it failed, which ends the load.
+  bool ReadPiece(AsyncSceneLoad& load);
 
   Clock& _clock;
   double _realStart;
@@ -147,6 +156,8 @@ class World {
   std::unique_ptr<Scene> _persistent;
   std::unique_ptr<SceneSource> _sceneSource;
   std::unique_ptr<AsyncSceneLoad> _asyncLoad;
+  // Half a frame at 60 frames a second.
+  double _asyncLoadBudget = 1.0 / 120.0;
   std::string _pendingSceneLoad;
 
   std::vector<Handle<Component>> _pendingStarts;

@@ -60,4 +60,41 @@ TEST_F(SceneLoading, AsynchronouslyToo) {
   ExpectEverythingExistedAtEveryAwake();
 }
 
+TEST_F(SceneLoading, AsynchronouslyOneRootAFrameWithTheReferencesBetweenThemSetLast) {
+  world.SetAsyncLoadBudget(0);
+  engine::AsyncSceneLoad& load = world.LoadSceneAsync("Level 1");
+  std::vector<float> progress;
+  while (!load.IsDone() && progress.size() < 10) {
+    clock.Advance(0.02);
+    world.Tick();
+    progress.push_back(load.Progress());
+    if (!load.IsDone()) {
+      EXPECT_TRUE(AwakeProbe::Records().empty()) << "nothing of the scene runs before it is activated";
+    }
+  }
+  // The file, three roots, the references; then activation.
+  EXPECT_EQ(progress, (std::vector<float>{0.9f * (1.0f / 5), 0.9f * (2.0f / 5), 0.9f * (3.0f / 5), 0.9f * (4.0f / 5), 0.9f, 1.0f}));
+  EXPECT_TRUE(load.Error().empty()) << load.Error();
+  ExpectEverythingExistedAtEveryAwake();
+}
+
+TEST_F(SceneLoading, AsynchronouslyRefusesBadContentWithEveryProblemAsTheWholeLoadDoes) {
+  fixture.Write("scenes/Bad", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]},
+                                             {"name": "B", "components": [{"class": "Link", "fields": {"value": "x"}}]}]})");
+  std::string whole;
+  try {
+    world.LoadScene("Bad");
+  } catch (const std::exception& e) {
+    whole = e.what();
+  }
+  ASSERT_FALSE(whole.empty());
+  world.SetAsyncLoadBudget(0);
+  engine::AsyncSceneLoad& load = world.LoadSceneAsync("Bad");
+  for (int frame = 0; frame < 10 && !load.IsDone(); ++frame) world.Tick();
+  EXPECT_EQ(load.Error(), whole);
+  EXPECT_NE(load.Error().find("/objects/0/components/0/class"), std::string::npos) << load.Error();
+  EXPECT_NE(load.Error().find("and 1 more"), std::string::npos) << "the second root was read too: " << load.Error();
+  EXPECT_EQ(world.ActiveScene().Name(), "Untitled");
+}
+
 }  // namespace

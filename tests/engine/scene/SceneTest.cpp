@@ -142,6 +142,75 @@ TEST(Scene, AsyncLoadOfBadContentEndsWithTheErrorAndKeepsTheScene) {
   EXPECT_EQ(s.world.ActiveScene().Name(), "first");
 }
 
+// A source whose reading takes `pieces` steps, each costing `pieceSeconds` of the clock.
+class PiecewiseSource : public FakeSource {
+ public:
+  PiecewiseSource(engine::ManualClock& clock, int pieces, double pieceSeconds)
+      : _clock(clock), _pieces(pieces), _pieceSeconds(pieceSeconds) {}
+
+  int piecesRead = 0;
+
+  std::unique_ptr<engine::SceneReading> StartReading(const std::string& name) override {
+    struct Reading : engine::SceneReading {
+      PiecewiseSource& source;
+      std::string name;
+      int read = 0;
+      Reading(PiecewiseSource& s, std::string n) : source(s), name(std::move(n)) {}
+      void Step() override {
+        source._clock.Advance(source._pieceSeconds);
+        ++read;
+        ++source.piecesRead;
+      }
+      bool Done() const override { return read == source._pieces; }
+      float Progress() const override { return static_cast<float>(read) / static_cast<float>(source._pieces); }
+      std::unique_ptr<engine::PreparedScene> Take() override { return source.Prepare(name); }
+    };
+    return std::make_unique<Reading>(*this, name);
+  }
+
+ private:
+  engine::ManualClock& _clock;
+  int _pieces;
+  double _pieceSeconds;
+};
+
+TEST(Scene, AsyncLoadReadsOnePieceAFrameOnANoughtBudgetAndShowsHowFarItGot) {
+  engine::ManualClock clock;
+  engine::World world(clock);
+  world.SetSceneSource(std::make_unique<PiecewiseSource>(clock, 4, 0.0));
+  world.SetAsyncLoadBudget(0);
+  engine::Handle<engine::AsyncSceneLoad> load = &world.LoadSceneAsync("second");
+  std::vector<float> progress;
+  for (int frame = 0; frame < 6; ++frame) {
+    clock.Advance(0.02);
+    world.Tick();
+    progress.push_back(load->Progress());
+  }
+  EXPECT_EQ(progress, (std::vector<float>{0.9f * 0.25f, 0.9f * 0.5f, 0.9f * 0.75f, 0.9f, 1.0f, 1.0f}));
+  EXPECT_EQ(world.ActiveScene().Name(), "second");
+
+  world.LoadSceneAsync("first");
+  EXPECT_FALSE(load) << "a new load replaces the finished one, and its handle reads as gone";
+}
+
+TEST(Scene, AsyncLoadGoesOnWithinAFrameUntilItsBudgetIsSpent) {
+  engine::ManualClock clock;
+  engine::World world(clock);
+  auto owned = std::make_unique<PiecewiseSource>(clock, 10, 0.005);
+  PiecewiseSource& source = *owned;
+  world.SetSceneSource(std::move(owned));
+  world.SetAsyncLoadBudget(0.012);
+  engine::AsyncSceneLoad& load = world.LoadSceneAsync("second");
+  world.Tick();
+  EXPECT_EQ(source.piecesRead, 3) << "pieces at 0, 5 and 10 ms began within the 12 ms";
+  world.Tick();
+  EXPECT_EQ(source.piecesRead, 6);
+  for (int frame = 0; frame < 3 && !load.IsDone(); ++frame) world.Tick();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(source.piecesRead, 10);
+  EXPECT_EQ(world.ActiveScene().Name(), "second");
+}
+
 }  // namespace
 
 namespace {

@@ -71,22 +71,35 @@ std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store) 
 }
 
 std::vector<std::unique_ptr<GameObject>> ReadScene(const ContentFile& file, ResourceStore& store) {
-  const Json& json = file.json;
-  ReadContext context(file.shown, store, true);
-  std::vector<std::unique_ptr<GameObject>> roots;
-  ReadWhole(context, [&] {
-    RefuseUnknownKeys(json, {"objects"}, context);
-    const Json& objects = json["objects"];
-    auto at = context.Enter("objects");
-    if (!objects.is_array()) context.Fail("expected an array of root objects, got " + DescribeJson(objects));
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      context.Attempt([&] {
-        auto element = context.Enter(i);
-        roots.push_back(ReadObjectTree(objects[i], context));
-      });
-    }
+  SceneFileReader reader(file, store);
+  while (!reader.AllRead()) reader.ReadNextRoot();
+  return reader.Finish();
+}
+
+SceneFileReader::SceneFileReader(const ContentFile& file, ResourceStore& store)
+    : _file(file), _context(file.shown, store, true) {
+  _context.Attempt([&] {
+    RefuseUnknownKeys(_file.json, {"objects"}, _context);
+    const Json& objects = _file.json["objects"];
+    auto at = _context.Enter("objects");
+    if (!objects.is_array()) _context.Fail("expected an array of root objects, got " + DescribeJson(objects));
+    _rootCount = objects.size();
   });
-  return roots;
+}
+
+void SceneFileReader::ReadNextRoot() {
+  const std::size_t i = _next++;
+  _context.Attempt([&] {
+    auto at = _context.Enter("objects");
+    auto element = _context.Enter(i);
+    _roots.push_back(ReadObjectTree(_file.json["objects"][i], _context));
+  });
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneFileReader::Finish() {
+  _context.ResolveReferences();
+  _context.ThrowIfProblems();
+  return std::move(_roots);
 }
 
 }  // namespace engine

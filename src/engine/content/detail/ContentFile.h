@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/detail/ReadContext.h"
 #include "engine/content/detail/ValueType.h"
 
 namespace engine {
@@ -34,5 +35,27 @@ ContentFile ParseContentFile(std::string shown, std::string_view text);
 std::unique_ptr<Asset> ReadAsset(const ContentFile& file, ResourceStore& store);
 /// The root objects of an opened scene file, detached; throws ContentError.
 std::vector<std::unique_ptr<GameObject>> ReadScene(const ContentFile& file, ResourceStore& store);
+
+/// Reads an opened scene file one root object at a time, for loads spread over
+/// frames. Problems are kept as they are found; Finish throws all of them, as
+/// ReadScene does. `file` must outlive the reader.
+class SceneFileReader {
+ public:
+  SceneFileReader(const ContentFile& file, ResourceStore& store);
+
+  std::size_t RootCount() const { return _rootCount; }
+  std::size_t RootsRead() const { return _next; }
+  bool AllRead() const { return _next >= _rootCount; }
+  void ReadNextRoot();
+  /// Sets the references between objects; the roots, detached. Throws ContentError.
+  std::vector<std::unique_ptr<GameObject>> Finish();
+
+ private:
+  const ContentFile& _file;
+  ReadContext _context;
+  std::size_t _rootCount = 0;
+  std::size_t _next = 0;
+  std::vector<std::unique_ptr<GameObject>> _roots;
+};
 
 }  // namespace engine
