@@ -199,4 +199,26 @@ TEST_F(GamePopupsLook, TheDailyRewardPopupShowsTheWeekTheDayToCollectAndTakesACl
   stage->world().Service<engine::Input>().SetSource(nullptr);
 }
 
+// The gift button sits left under the level box; a red badge comes up on it once a reward waits
+// (here one the start popup did not open itself for, as when the day ends while it is up).
+TEST_F(GamePopupsLook, TheDailyRewardButtonShowsARedBadgeWhileARewardWaits) {
+  game::Popup& popup = Show("StartGamePopup");
+  engine::GameObject& button = *popup.gameObject().Find("DailyRewardButton");
+  const engine::Rect area = RectOf(button);
+  EXPECT_NEAR(area.min.x, 30.0f, 1.0f);
+  EXPECT_NEAR(area.max.y, kHeight - 150.0f, 1.0f) << "at the reserved place, under the level box";
+  EXPECT_GT(Share(area, Gold), 0.2) << "a gold button";
+  const auto red = [](engine::Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.3f; };
+  EXPECT_FALSE(button.Find("Badge")->ActiveSelf()) << "today's reward is taken";
+
+  game::SaveSystem::Save(game::DailyReward::PREFS_CAN_EARN_KEY, 1);
+  stage->Run(40);
+  Snap("StartGamePopup-daily-badge");
+  const engine::Rect badge = RectOf(*button.Find("Badge"));
+  EXPECT_GT(Share(badge, red), 0.4) << "the red badge";
+  EXPECT_GE(badge.min.x, area.min.x);
+  EXPECT_LE(badge.max.x, area.max.x) << "inside the button's place";
+  EXPECT_LE(badge.max.y, area.max.y);
+}
+
 }  // namespace
