@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/popups/StartGamePopup.h"
+#include "game/ui/screens/GameScreen.h"
 
 namespace game {
 namespace {
@@ -59,12 +60,18 @@ void Joystick::Start() {
 }
 
 void Joystick::OnPointerDown(const engine::PointerEventData& /*event*/) {
-  if (_isFirstOpen) return;
+  // The stick is drawn above every popup; one over the start popup (the daily reward, the
+  // settings) has the finger, so the press neither starts the level nor steers.
+  const GameScreen* screen = GameScreen::Instance();
+  const Popup* top = screen && !screen->CurrentPopupsP().empty() ? screen->CurrentPopupsP().back().Get() : nullptr;
+  _pressCovered = top && !top->IsClosed() && !dynamic_cast<const StartGamePopup*>(top);
+  if (_pressCovered || _isFirstOpen) return;
   if (StartGamePopup* popup = StartGamePopup::Instance()) popup->Close();
   _isFirstOpen = true;
 }
 
 void Joystick::OnDrag(const engine::PointerEventData& event) {
+  if (_pressCovered) return;
   // Measured on the screen rectangle, so the canvas's scale and the stick's own are both in.
   const engine::Rect area = background->ScreenRect();
   const glm::vec2 radius = area.Size() * 0.5f;
@@ -84,6 +91,7 @@ void Joystick::OnDrag(const engine::PointerEventData& event) {
 }
 
 void Joystick::OnPointerUp(const engine::PointerEventData& /*event*/) {
+  _pressCovered = false;
   _input = glm::vec2(0.0f);
   PlaceHandle();
 }

@@ -85,6 +85,8 @@ class Joystick final : public engine::Component,
 
   glm::vec2 _input{0.0f};
   bool _isFirstOpen = false;
+  // The press went to a popup over the start popup: its drag does not steer.
+  bool _pressCovered = false;
   EventDisposal _disposal;
 };
 

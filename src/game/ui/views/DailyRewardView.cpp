@@ -13,7 +13,6 @@ SE_CLASS(DailyRewardView, engine::Component);
 void DailyRewardView::DeclareFields(engine::FieldList<DailyRewardView>& fields) {
   fields.Add("_dayText", &DailyRewardView::_dayText)
       .Add("_dayTextFormat", &DailyRewardView::_dayTextFormat)
-      .Add("_header", &DailyRewardView::_header)
       .Add("_earnedToggle", &DailyRewardView::_earnedToggle)
       .Add("_collectableToggle", &DailyRewardView::_collectableToggle)
       .Add("_rewardPresentor", &DailyRewardView::_rewardPresentor);

@@ -30,8 +30,6 @@ class DailyRewardView final : public engine::Component {
  private:
   engine::Handle<engine::Text> _dayText;
   std::string _dayTextFormat = "day {0}";
-  // Authored for a title of the card; the calendar does not write it.
-  engine::Handle<engine::Text> _header;
   engine::Handle<engine::GameObject> _earnedToggle;
   engine::Handle<engine::GameObject> _collectableToggle;
   engine::Handle<RewardPresentor> _rewardPresentor;
