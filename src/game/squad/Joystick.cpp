@@ -59,12 +59,18 @@ void Joystick::Start() {
   AddTo(LevelManager::LevelLoaded.Add(this, &Joystick::OnLevelLoaded), _disposal);
 }
 
+bool Joystick::CoveredByPopup() {
+  const GameScreen* screen = GameScreen::Instance();
+  const Popup* top = screen && !screen->CurrentPopupsP().empty() ? screen->CurrentPopupsP().back().Get() : nullptr;
+  return top && !top->IsClosed() && !dynamic_cast<const StartGamePopup*>(top);
+}
+
+void Joystick::Update() { background->gameObject().SetActive(!CoveredByPopup()); }
+
 void Joystick::OnPointerDown(const engine::PointerEventData& /*event*/) {
   // The stick is drawn above every popup; one over the start popup (the daily reward, the
   // settings) has the finger, so the press neither starts the level nor steers.
-  const GameScreen* screen = GameScreen::Instance();
-  const Popup* top = screen && !screen->CurrentPopupsP().empty() ? screen->CurrentPopupsP().back().Get() : nullptr;
-  _pressCovered = top && !top->IsClosed() && !dynamic_cast<const StartGamePopup*>(top);
+  _pressCovered = CoveredByPopup();
   if (_pressCovered || _isFirstOpen) return;
   if (StartGamePopup* popup = StartGamePopup::Instance()) popup->Close();
   _isFirstOpen = true;

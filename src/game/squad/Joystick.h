@@ -60,11 +60,15 @@ class Joystick final : public engine::Component,
 
  protected:
   void Start() override;
+  // Hides the ring and knob while a popup covers the start popup.
+  void Update() override;
   /// A stick hidden under a finger lets go: it would otherwise keep steering.
   void OnDisable() override;
   void OnDestroy() override { _disposal.Dispose(); }
 
  private:
+  // A popup other than the start popup is on top of the game screen.
+  static bool CoveredByPopup();
   // The first press of the next level closes its start popup again.
   void OnLevelLoaded() { _isFirstOpen = false; }
   // -1, 0 or 1 for the value `value` of axis `axis` (0 x, 1 y) of the deflection.

@@ -163,7 +163,11 @@ TEST_F(GameOnScreenWithDailyReward, UnderTheDailyRewardsPopupTheStickTakesNoPres
   ASSERT_NE(dynamic_cast<game::StickyFactorPopup*>(screen->CurrentPopupsP().back().Get()), nullptr)
       << "the start popup opened the daily reward over itself";
   game::Joystick* stick = game::Joystick::Instance();
-  const glm::vec2 centre = stick->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+  const engine::Rect area = stick->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+  const glm::vec2 centre = area.Center();
+  const engine::Image image = context->ReadPixels();
+  KeepPicture(image, "GameDailyReward.png");
+  EXPECT_EQ(Count(image, area, KnobBlue), 0) << "the stick hides under the popup";
   finger.Press(Next(), centre);
   finger.Move(Next() + 1, centre + glm::vec2(80, 60));
   Run(3);
