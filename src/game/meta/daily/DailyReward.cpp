@@ -12,10 +12,11 @@ namespace game {
 DailyReward::DailyReward(const engine::WallClock& clock) : DailyReward(clock, ObjectConfig::Require<StickyFactorConfig>()) {}
 
 DailyReward::DailyReward(const engine::WallClock& clock, const StickyFactorConfig& config)
-    : _config(config), _timer(clock, PREFS_TIMER_KEY, config.DelayBetweenNextRewardInSeconds()) {}
+    : _config(&config), _timer(clock, PREFS_TIMER_KEY, config.DelayBetweenNextRewardInSeconds()) {}
 
 ShopItem* DailyReward::Calendar() const {
-  ShopItem* item = _config.Rewards();
+  const StickyFactorConfig* config = _config.Get();
+  ShopItem* item = config ? config->Rewards() : nullptr;
   return item && item->IsMultiply() ? item : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
+#include "engine/core/Object.h"
 #include "game/meta/daily/RealTimeTimer.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ class DailyReward {
  private:
   ShopItem* Calendar() const;
 
-  const StickyFactorConfig& _config;
+  // Reads as empty once its store lets go of it (content reloaded): no calendar then.
+  engine::Handle<const StickyFactorConfig> _config;
   RealTimeTimer _timer;
 };
 
