@@ -10,6 +10,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelsContentCheck.h"
 #include "game/levels/visuals/VisualsContentCheck.h"
+#include "game/meta/daily/DailyRewardContentCheck.h"
 #include "game/squad/MergeContentCheck.h"
 
 namespace app {
@@ -25,7 +26,8 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  const std::vector<engine::ContentCheck> checks = {game::CheckLevels, game::CheckMergeLevels, game::CheckVisualVariants};
+  const std::vector<engine::ContentCheck> checks = {game::CheckLevels, game::CheckMergeLevels, game::CheckVisualVariants,
+                                                    game::CheckDailyReward};
   return engine::ValidateAssets(_assets, std::cout, checks) == 0 ? 0 : 1;
 }
 

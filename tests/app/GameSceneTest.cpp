@@ -32,6 +32,7 @@
 #include "game/ui/popups/StartGamePopup.h"
 #include "game/ui/popups/WinPopup.h"
 #include "game/ui/screens/GameScreen.h"
+#include "support/DailyRewardTaken.h"
 #include "support/ProgramStart.h"
 #include "support/TempDir.h"
 
@@ -73,6 +74,7 @@ TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
   engine::log::InitForTests();
   test::TempDir dir;
   StartProgram(dir / "save.db");
+  test::TakeTodaysDailyReward();
   auto& coins = dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins"));
   Seen seen;
   long long frame = 0;

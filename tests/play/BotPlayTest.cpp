@@ -10,6 +10,7 @@
 
 #include "app/bot/BotSession.h"
 #include "engine/core/Random.h"
+#include "engine/platform/UtcTimestamp.h"
 #include "engine/scene/World.h"
 #include "game/levels/LevelManager.h"
 #include "game/meta/tracking/VariableTracker.h"
@@ -181,6 +182,31 @@ TEST_F(BotPlay, TheBotWinsTheFinishFightOfLevel5) {
   EXPECT_EQ(lines[0]["asset"], "Levels/Level5");
   EXPECT_TRUE(lines[0]["cartArrived"]) << lines[0];
   EXPECT_EQ(lines[0]["result"], "win") << lines[0];
+}
+
+// The start popup opens the daily reward's popup while a reward waits; the bot collects it and
+// closes it, once a day by the game's clock, run after run on the same save.
+TEST_F(BotPlay, TheBotCollectsTheDailyRewardOnceADayAcrossRuns) {
+  const auto at = [](const char* time) {
+    return app::BotOptions{.levels = 1, .steer = false, .timeLimit = 2, .clockStart = engine::ParseUtcTimestamp(time)};
+  };
+  const Lines first = Play(at("2030-01-02T08:00:00.000Z"));
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]["coinsTotal"], 20) << "day 1's coins, too few for any card: " << first[0];
+  EXPECT_EQ(game::SaveSystem::Load("Meta.Daily.LEarnCount", -1), 1);
+  EXPECT_EQ(game::SaveSystem::Load("Meta.Daily.CanTake", -1), 0);
+
+  Start("save.db");
+  const Lines later = Play(at("2030-01-02T20:00:00.000Z"));
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_EQ(later[0]["coinsTotal"], 20) << "nothing more the same day";
+  EXPECT_EQ(game::SaveSystem::Load("Meta.Daily.LEarnCount", -1), 1);
+
+  Start("save.db");
+  const Lines nextDay = Play(at("2030-01-03T08:01:00.000Z"));
+  ASSERT_EQ(nextDay.size(), 2u);
+  EXPECT_EQ(game::SaveSystem::Load("Meta.Daily.LEarnCount", -1), 2) << "day 2 collected";
+  EXPECT_EQ(game::SaveSystem::Load("Meta.Daily.CanTake", -1), 0);
 }
 
 // Ten levels from a fresh save, twice from the same seed: no crash, and the same lines (a level

@@ -36,6 +36,7 @@
 #include "game/ui/effects/GrayscaleEffectApplier.h"
 #include "game/ui/popups/LosePopup.h"
 #include "game/ui/popups/StartGamePopup.h"
+#include "game/ui/popups/StickyFactorPopup.h"
 #include "game/ui/popups/WinPopup.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/shop/ShopItemUI.h"
@@ -139,6 +140,10 @@ void BotSession::BeforeStart(long long next) {
     _nextTap = next + 2;
     return;
   }
+  if (game::Popup* daily = dynamic_cast<game::StickyFactorPopup*>(TopPopup())) {
+    AnswerDailyReward(*daily, next);
+    return;
+  }
   if (!dynamic_cast<game::StartGamePopup*>(TopPopup())) {
     _popupSeen = -1;
     return;
@@ -159,6 +164,14 @@ void BotSession::BeforeStart(long long next) {
   }
   // The first press on the stick closes the start popup, which starts the level.
   if (const game::Joystick* stick = game::Joystick::Instance()) _finger.Steer(*stick, glm::vec2(0.0f), next);
+}
+
+void BotSession::AnswerDailyReward(const game::Popup& popup, long long next) {
+  if (_popupSeen < 0) _popupSeen = next;
+  if (next < _popupSeen + kPopupSettleFrames || _finger.IsBusy(next)) return;
+  // One button: it collects while a reward waits, then closes the popup.
+  if (const engine::GameObject* button = popup.gameObject().Find("CollectButton")) _finger.Tap(CentreOf(*button), next);
+  _popupSeen = -1;
 }
 
 bool BotSession::TapAffordableCard(long long next) {

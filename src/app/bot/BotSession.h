@@ -45,7 +45,8 @@ struct LevelReport {
 };
 
 /// Plays the game scene level after level as a person would, through a scripted finger only:
-/// in the boot scene it accepts the consent and waits for the game scene; on the start popup it buys every upgrade card it can afford and then presses the stick,
+/// in the boot scene it accepts the consent and waits for the game scene; on the start popup it collects the daily
+/// reward when offered, buys every upgrade card it can afford and then presses the stick,
 /// which starts the level; in play it drags the stick towards the brain's goal and lifts the
 /// finger once there; after the end it taps the end popup's button, also after the last level,
 /// as the level sequence moves on only then. Call AfterFrame after every frame of the world.
@@ -64,6 +65,8 @@ class BotSession {
   enum class Phase { BeforeStart, Playing, Ended };
 
   void BeforeStart(long long frame);
+  // Collects the daily reward the start popup opened, then closes it.
+  void AnswerDailyReward(const game::Popup& popup, long long frame);
   // Taps the first card on the start popup that is not greyed out; false when there is none.
   bool TapAffordableCard(long long frame);
   void Play(long long frame);

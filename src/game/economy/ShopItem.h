@@ -50,6 +50,8 @@ class ShopItem : public engine::Asset, public IProduct, public IUnlockable, publ
   const Notification<Upgrade*>& Upgraded() const override { return _upgraded; }
 
   bool IsMultiply() const { return _isMultiply; }
+  /// The sequence a multiply-mode item sells, in order.
+  std::span<const game::Product> Products() const { return _products; }
   int MultiplyProductIndex() const;
   void SetMultiplyProductIndex(int value);
   /// The product the next sale sells: the one at the stored index, or the last once past them.

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/LevelManager.h"
 #include "game/ui/popups/StartGamePopup.h"
+#include "game/ui/screens/GameScreen.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,20 @@ void Joystick::Start() {
   AddTo(LevelManager::LevelLoaded.Add(this, &Joystick::OnLevelLoaded), _disposal);
 }
 
+bool Joystick::CoveredByPopup() {
+  const GameScreen* screen = GameScreen::Instance();
+  const Popup* top = screen && !screen->CurrentPopupsP().empty() ? screen->CurrentPopupsP().back().Get() : nullptr;
+  return top && !top->IsClosed() && !dynamic_cast<const StartGamePopup*>(top);
+}
+
+void Joystick::Update() {
+  // The stick is drawn above every popup: under one other than the start popup (the daily
+  // reward, the settings, the end of a level) it hides and its touch area lets taps through.
+  const bool covered = CoveredByPopup();
+  background->gameObject().SetActive(!covered);
+  if (touchArea && _isFirstOpen) touchArea->gameObject().SetActive(!covered);
+}
+
 void Joystick::OnLevelLoaded() {
   _isFirstOpen = false;
   if (!touchArea) return;
@@ -71,6 +86,8 @@ void Joystick::OnLevelLoaded() {
 }
 
 void Joystick::OnPointerDown(const engine::PointerEventData& event) {
+  _pressCovered = CoveredByPopup();
+  if (_pressCovered) return;
   if (!_isFirstOpen) {
     if (StartGamePopup* popup = StartGamePopup::Instance()) popup->Close();
     _isFirstOpen = true;
@@ -95,6 +112,7 @@ void Joystick::Rest(bool shown) {
 }
 
 void Joystick::OnDrag(const engine::PointerEventData& event) {
+  if (_pressCovered) return;
   // Measured on the screen rectangle, so the canvas's scale and the stick's own are both in.
   const engine::Rect area = background->ScreenRect();
   const glm::vec2 radius = area.Size() * 0.5f;
@@ -115,6 +133,7 @@ void Joystick::OnDrag(const engine::PointerEventData& event) {
 }
 
 void Joystick::OnPointerUp(const engine::PointerEventData& /*event*/) {
+  _pressCovered = false;
   _input = glm::vec2(0.0f);
   PlaceHandle();
   if (_floatingFrom) Rest(false);

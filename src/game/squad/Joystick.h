@@ -69,11 +69,15 @@ class Joystick final : public engine::Component,
 
  protected:
   void Start() override;
+  // Hides the ring and knob while a popup covers the start popup.
+  void Update() override;
   /// A stick hidden under a finger lets go: it would otherwise keep steering.
   void OnDisable() override;
   void OnDestroy() override { _disposal.Dispose(); }
 
  private:
+  // A popup other than the start popup is on top of the game screen.
+  static bool CoveredByPopup();
   // The first press of the next level closes its start popup again, on the stick at its place.
   void OnLevelLoaded();
   // Centres the background on `at`, a screen point, and shows it.
@@ -102,6 +106,8 @@ class Joystick final : public engine::Component,
 
   glm::vec2 _input{0.0f};
   bool _isFirstOpen = false;
+  // The press went to a popup over the start popup: its drag does not steer.
+  bool _pressCovered = false;
   EventDisposal _disposal;
 };
 

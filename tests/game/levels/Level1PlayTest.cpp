@@ -50,6 +50,7 @@
 #include "game/squad/Joystick.h"
 #include "game/squad/Squad.h"
 #include "game/squad/SquadJoiner.h"
+#include "support/DailyRewardTaken.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -74,6 +75,7 @@ class Level1Play : public testing::Test {
     game::StoreSavingType::ResetCachedCountForTests();
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
+    test::TakeTodaysDailyReward();
     // The bullets' spread draws from it: every run of the level plays alike.
     engine::GameRandom().Seed(7);
     if (startPosition) {

@@ -27,6 +27,9 @@
 #include "game/persistence/StoreSavingType.h"
 #include "game/squad/Joystick.h"
 #include "game/ui/popups/StartGamePopup.h"
+#include "game/ui/popups/StickyFactorPopup.h"
+#include "game/ui/screens/GameScreen.h"
+#include "support/DailyRewardTaken.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -49,6 +52,7 @@ class GameOnScreen : public testing::Test {
     game::StoreSavingType::ResetCachedCountForTests();
     game::LevelManager::ResetStaticStateForTests();
     game::VariableTracker::ResetForTests();
+    if (!DailyRewardWaits()) test::TakeTodaysDailyReward();
     world.Service<engine::Screen>().SetSize(kWidth, kHeight);
     world.Service<engine::Input>().SetSource(&finger);
     world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
@@ -57,6 +61,8 @@ class GameOnScreen : public testing::Test {
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();
   }
+  // A fresh save's reward: the start popup opens the daily reward's popup over itself.
+  virtual bool DailyRewardWaits() const { return false; }
 
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -142,6 +148,41 @@ TEST_F(GameOnScreen, TheStickShowsOverTheStartPopupAndItsFirstDragStartsAndSteer
   game::EventManager::Invoke(game::MainEnumEvent::Restart);
   Run(1);
   EXPECT_TRUE(stick->gameObject().ActiveInHierarchy()) << "back for the next start popup";
+}
+
+class GameOnScreenWithDailyReward : public GameOnScreen {
+ protected:
+  bool DailyRewardWaits() const override { return true; }
+};
+
+// The stick is drawn above every popup, also the daily reward's, whose cards lie over it: a
+// press there belongs to the popup and neither starts the level nor steers.
+TEST_F(GameOnScreenWithDailyReward, UnderTheDailyRewardsPopupTheStickTakesNoPress) {
+  Run(60);
+  const game::GameScreen* screen = game::GameScreen::Instance();
+  ASSERT_NE(dynamic_cast<game::StickyFactorPopup*>(screen->CurrentPopupsP().back().Get()), nullptr)
+      << "the start popup opened the daily reward over itself";
+  game::Joystick* stick = game::Joystick::Instance();
+  const engine::Rect area = stick->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+  const glm::vec2 centre = area.Center();
+  const engine::Image image = context->ReadPixels();
+  KeepPicture(image, "GameDailyReward.png");
+  EXPECT_EQ(Count(image, area, KnobBlue), 0) << "the stick hides under the popup";
+  finger.Press(Next(), centre);
+  finger.Move(Next() + 1, centre + glm::vec2(80, 60));
+  Run(3);
+  EXPECT_EQ(stick->Direction(), glm::vec2(0.0f)) << "no steering";
+  finger.Release(Next(), centre + glm::vec2(80, 60));
+  Run(20);
+  EXPECT_FALSE(game::GameLogic::Instance()->IsStarted());
+  ASSERT_NE(game::StartGamePopup::Instance(), nullptr) << "the start popup stays";
+
+  static_cast<game::StickyFactorPopup*>(screen->CurrentPopupsP().back().Get())->CollectButton();
+  static_cast<game::StickyFactorPopup*>(screen->CurrentPopupsP().back().Get())->CollectButton();
+  Run(30);
+  finger.Press(Next(), centre);
+  Run(20);
+  EXPECT_TRUE(game::GameLogic::Instance()->IsStarted()) << "once it is closed, the stick starts the level";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
 #include "game/ui/popups/Popup.h"
+#include "support/DailyRewardTaken.h"
 
 namespace gametest {
 
@@ -24,6 +25,7 @@ GamePopupStage::GamePopupStage() {
                           std::filesystem::copy_options::recursive);
   }
   engine::OpenPlatformStore(saves / "save.db");
+  test::TakeTodaysDailyReward();
   Spawn("Test/Sound", R"({"name": "Sound", "components": [{"class": "SoundSystem",
       "fields": {"_prefab": "Prefabs/SoundFx", "_collections": ["Configs/SoundConfig"]}}]})");
   engine::GameObject& object = world.ActiveScene().CreateObject("Screen");

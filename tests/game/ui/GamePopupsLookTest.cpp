@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/UtcTimestamp.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -16,6 +20,7 @@
 #include "game/economy/Currency.h"
 #include "game/economy/CurrencyReward.h"
 #include "engine/content/ResourceStore.h"
+#include "game/meta/daily/DailyReward.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/WinPopup.h"
@@ -46,13 +51,17 @@ class GamePopupsLook : public ::testing::Test {
   // Opens the popup, lets its fade-in finish and keeps a PNG of the screen.
   game::Popup& Show(const std::string& name, std::function<void(game::Popup&)> onOpened = {}) {
     game::Popup& popup = stage->Show(name, std::move(onOpened));
+    Snap(name);
+    return popup;
+  }
+  // Reads the screen drawn last and keeps it as popups/<name>.png.
+  void Snap(const std::string& name) {
     image = stage->ReadPixels();
     if (const char* tmp = std::getenv("SE_TEST_TMP")) {
       const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
       std::filesystem::create_directories(folder);
       image.WritePng(folder / (name + ".png"));
     }
-    return popup;
   }
 
   static engine::Rect RectOf(engine::GameObject& object) { return gametest::PopupPixelStage::RectOf(object); }
@@ -73,7 +82,7 @@ class GamePopupsLook : public ::testing::Test {
 // A phone is held at arm's length and tapped with a thumb.
 TEST_F(GamePopupsLook, EveryPopupHasThumbSizedButtonsAndLargeText) {
   for (const char* name : {"StartGamePopup", "WinPopup", "LosePopup", "PausePopup", "SettingsPopup", "LicensePopup",
-                           "TutorialPopup", "BonusLevelPopup", "ChestPopup", "Popup_Step_Complete"}) {
+                           "TutorialPopup", "BonusLevelPopup", "ChestPopup", "Popup_Step_Complete", "StickyFactorPopup"}) {
     SCOPED_TRACE(name);
     game::Popup& popup = Show(name);
     for (engine::Button* button : popup.gameObject().GetComponentsInChildren<engine::Button>()) {
@@ -147,6 +156,69 @@ TEST_F(GamePopupsLook, TheStartPopupsShopShowsFourLargeCardsBelowTapToStart) {
     // 35 coins buy every first step but the squad size's (40).
     EXPECT_GT(Share(card, i == 0 ? grey : orange), 0.5);
   }
+}
+
+// Seven cards, day 1 framed in gold as the one to collect, the seventh a wide purple prize, a
+// yellow COLLECT! button; a mouse click on it ticks day 1 and turns the button white with the
+// time left above it.
+TEST_F(GamePopupsLook, TheDailyRewardPopupShowsTheWeekTheDayToCollectAndTakesAClick) {
+  game::SaveSystem::DeleteKey(game::DailyReward::PREFS_CAN_EARN_KEY);
+  game::SaveSystem::DeleteKey(game::DailyReward::PREFS_TIMER_KEY);
+  stage->world().Service<engine::WallClock>().Set(*engine::ParseUtcTimestamp("2030-01-02T08:30:00.000Z"));
+  engine::ScriptedInputSource mouse;
+  stage->world().Service<engine::Input>().SetSource(&mouse);
+  game::Popup& popup = Show("StickyFactorPopup");
+  const auto yellow = [](engine::Color c) { return c.r > 0.9f && c.g > 0.75f && c.b < 0.2f; };
+  const auto purple = [](engine::Color c) { return c.b > 0.75f && c.r > 0.45f && c.g < 0.4f; };
+  const auto tick = [](engine::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; };
+  const auto frame = [&](int day) {
+    const engine::Rect card = RectOf(*popup.gameObject().Find("Day" + std::to_string(day)));
+    return engine::Rect{card.min - glm::vec2(9.0f), glm::vec2(card.max.x + 9.0f, card.min.y - 1.0f)};
+  };
+  EXPECT_GT(Share(frame(1), yellow), 0.5) << "a gold frame under day 1";
+  EXPECT_LT(Share(frame(2), yellow), 0.1) << "none under day 2";
+  const engine::Rect week = RectOf(*popup.gameObject().Find("Day7"));
+  EXPECT_GE(week.max.x - week.min.x, 500.0f) << "the week's prize spans the row";
+  EXPECT_GT(Share(week, purple), 0.4);
+  engine::GameObject& button = *popup.gameObject().Find("CollectButton");
+  EXPECT_GT(Share(RectOf(button), yellow), 0.5) << "COLLECT! on yellow";
+  for (int day = 1; day <= 7; ++day) {
+    EXPECT_LT(Share(RectOf(*popup.gameObject().Find("Day" + std::to_string(day))), tick), 0.02) << "nothing ticked yet";
+  }
+
+  const glm::vec2 centre = RectOf(button).Center();
+  const long long next = stage->world().time().FrameCount() + 1;
+  mouse.Press(next, centre);
+  mouse.Release(next + 1, centre);
+  stage->Run(20);
+  Snap("StickyFactorPopup-collected");
+  EXPECT_GT(Share(RectOf(*popup.gameObject().Find("Day1")), tick), 0.04) << "a green tick on day 1";
+  EXPECT_GT(Share(RectOf(button), White), 0.5) << "CLOSE on white";
+  EXPECT_GT(Share(RectOf(*popup.gameObject().Find("TimeLeft")), [](engine::Color c) { return c.b > 0.3f && c.r < 0.3f; }), 0.03)
+      << "the time left, in dark blue on the cream panel";
+  stage->world().Service<engine::Input>().SetSource(nullptr);
+}
+
+// The gift button sits left under the level box; a red badge comes up on it once a reward waits
+// (here one the start popup did not open itself for, as when the day ends while it is up).
+TEST_F(GamePopupsLook, TheDailyRewardButtonShowsARedBadgeWhileARewardWaits) {
+  game::Popup& popup = Show("StartGamePopup");
+  engine::GameObject& button = *popup.gameObject().Find("DailyRewardButton");
+  const engine::Rect area = RectOf(button);
+  EXPECT_NEAR(area.min.x, 30.0f, 1.0f);
+  EXPECT_NEAR(area.max.y, kHeight - 150.0f, 1.0f) << "at the reserved place, under the level box";
+  EXPECT_GT(Share(area, Gold), 0.2) << "a gold button";
+  const auto red = [](engine::Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.3f; };
+  EXPECT_FALSE(button.Find("Badge")->ActiveSelf()) << "today's reward is taken";
+
+  game::SaveSystem::Save(game::DailyReward::PREFS_CAN_EARN_KEY, 1);
+  stage->Run(40);
+  Snap("StartGamePopup-daily-badge");
+  const engine::Rect badge = RectOf(*button.Find("Badge"));
+  EXPECT_GT(Share(badge, red), 0.4) << "the red badge";
+  EXPECT_GE(badge.min.x, area.min.x);
+  EXPECT_LE(badge.max.x, area.max.x) << "inside the button's place";
+  EXPECT_LE(badge.max.y, area.max.y);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/popups/Popup.h"
+#include "support/DailyRewardTaken.h"
 
 namespace gametest {
 
@@ -15,6 +16,7 @@ PopupPixelStage::PopupPixelStage(int width, int height)
       _context(std::make_unique<engine::OffscreenContext>(width, height)),
       _renderer(_world.Service<engine::Renderer>()) {
   engine::OpenPlatformStore(_dir / "save.db");
+  test::TakeTodaysDailyReward();
   _renderer.Attach(*_context);
   _world.Service<engine::Screen>().SetSize(width, height);
   _world.ActiveScene().CreateObject("Camera").AddComponent<engine::Camera>();

@@ -1,11 +1,14 @@
 #include "game/ui/popups/StartGamePopup.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/core/actions/Required.h"
 #include "game/core/config/MetaGameConfig.h"
 #include "game/core/config/ObjectConfig.h"
+#include "game/meta/daily/DailyReward.h"
 #include "game/ui/screens/GameScreen.h"
 
 namespace game {
@@ -36,7 +39,12 @@ void StartGamePopup::OnAwake() {
 
 void StartGamePopup::OnStart() {
   const MetaGameConfig& meta = *_metaGameConfig.Get();
-  if (!meta.EnableStickyFactor()) Hide(OpenStickyFactorButton);
+  if (!meta.EnableStickyFactor()) {
+    Hide(OpenStickyFactorButton);
+  } else if (OpenStickyFactorButton && DailyReward(world()->Service<engine::WallClock>()).CanShow()) {
+    // A start popup without the button offers no daily reward.
+    OpenStickyFactorPopup();
+  }
   if (!meta.EnableQuests()) Hide(OpenQuestButton);
   if (!meta.EnableSkinsShop()) Hide(OpenSkinButton);
 }
