@@ -18,6 +18,7 @@
 #include "game/levels/visuals/VisualData.h"
 #include "game/levels/visuals/VisualManager.h"
 #include "game/meta/tracking/VariableTracker.h"
+#include "support/DailyRewardTaken.h"
 #include "support/ProgramStart.h"
 #include "support/TempDir.h"
 
@@ -38,6 +39,7 @@ struct Shot {
 Shot Play(int passed) {
   test::TempDir dir;
   test::StartProgram(dir / "save.db");
+  test::TakeTodaysDailyReward();
   game::LevelManager::SetLastOpenedLevelIndex(passed);
   engine::ManualClock clock;
   Shot shot;
