@@ -8,6 +8,7 @@
 #include "engine/content/Validate.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelsContentCheck.h"
+#include "game/meta/quests/QuestsContentCheck.h"
 #include "game/squad/MergeContentCheck.h"
 
 namespace app {
@@ -23,7 +24,7 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels}) == 0 ? 0 : 1;
+  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels, game::CheckQuests}) == 0 ? 0 : 1;
 }
 
 }  // namespace app

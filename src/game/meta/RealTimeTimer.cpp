@@ -14,26 +14,37 @@ RealTimeTimer::RealTimeTimer(const engine::WallClock& clock, std::string prefsKe
 bool RealTimeTimer::IsTimeOut() {
   _data = LoadRecordOr(_prefsKey, SaveData{});
   const WallClockTicks now = Now();
-  if (now < _data.DataForSerializable) {
-    Save(now);
-    return false;
+  const bool behind = now < _data.DataForSerializable;
+  if (behind && (_data.ClockBackAt == 0 || now < _data.ClockBackAt)) {
+    _data.ClockBackAt = now;
+    Save();
+  } else if (!behind && _data.ClockBackAt != 0) {
+    _data.ClockBackAt = 0;
+    Save();
   }
-  return now - _data.DataForSerializable > WallClockTicks{_durationInSeconds} * kTicksPerSecond;
+  return now - PeriodStart(now) > Duration();
 }
 
-void RealTimeTimer::ResetTimerToNow() { Save(Now()); }
+void RealTimeTimer::ResetTimerToNow() {
+  _data = {.DataForSerializable = Now(), .ClockBackAt = 0};
+  Save();
+}
 
 std::chrono::seconds RealTimeTimer::RemainingTime() const {
-  const WallClockTicks duration = WallClockTicks{_durationInSeconds} * kTicksPerSecond;
-  const WallClockTicks left = _data.DataForSerializable + duration - Now();
-  return std::chrono::seconds(std::clamp<WallClockTicks>(left, 0, duration) / kTicksPerSecond);
+  const WallClockTicks now = Now();
+  const WallClockTicks left = PeriodStart(now) + Duration() - now;
+  return std::chrono::seconds(std::clamp<WallClockTicks>(left, 0, Duration()) / kTicksPerSecond);
 }
 
 WallClockTicks RealTimeTimer::Now() const { return ToWallClockTicks(_clock.Now()); }
 
-void RealTimeTimer::Save(WallClockTicks time) {
-  _data.DataForSerializable = time;
-  SaveSystem::Save(_prefsKey, _data);
+WallClockTicks RealTimeTimer::Duration() const { return WallClockTicks{_durationInSeconds} * kTicksPerSecond; }
+
+WallClockTicks RealTimeTimer::PeriodStart(WallClockTicks now) const {
+  const bool behind = now < _data.DataForSerializable;
+  return behind && _data.ClockBackAt != 0 ? _data.ClockBackAt : _data.DataForSerializable;
 }
+
+void RealTimeTimer::Save() { SaveSystem::Save(_prefsKey, _data); }
 
 }  // namespace game

@@ -17,13 +17,17 @@ namespace game {
 /// A period on the wall clock that keeps running while the game is closed: the time of the
 /// last reset is saved under PrefsKey at once. A timer never reset has run out.
 ///
-/// The player may turn the device clock back. A reset time found ahead of the clock is moved
-/// back to now (and saved), so the period then runs from the moment the clock went back: the
-/// timer never waits longer than one period and never runs out twice for one change of clock.
+/// The player may turn the device clock back. While the clock reads before the saved reset,
+/// the period counts from the first reading seen behind it (saved too), so the timer never
+/// waits longer than one period; once the clock is set right again, the period counts from
+/// the reset as before, so turning the clock back and forth never runs it out early.
 class RealTimeTimer {
  public:
   struct SaveData {
     WallClockTicks DataForSerializable = 0;
+    /// The earliest reading seen before DataForSerializable since then; 0 while the clock
+    /// has not gone back.
+    WallClockTicks ClockBackAt = 0;
   };
 
   RealTimeTimer(const engine::WallClock& clock, std::string prefsKey, std::uint32_t durationInSeconds);
@@ -34,13 +38,16 @@ class RealTimeTimer {
   /// More than the duration has passed since the saved reset.
   bool IsTimeOut();
   void ResetTimerToNow();
-  /// Until the period ends, from the reset time of the last IsTimeOut or ResetTimerToNow;
-  /// between zero and the duration.
+  /// Until the period ends, as the last IsTimeOut or ResetTimerToNow saw it; between zero and
+  /// the duration.
   std::chrono::seconds RemainingTime() const;
 
  private:
   WallClockTicks Now() const;
-  void Save(WallClockTicks time);
+  WallClockTicks Duration() const;
+  // Where the period counts from at `now`.
+  WallClockTicks PeriodStart(WallClockTicks now) const;
+  void Save();
 
   const engine::WallClock& _clock;
   std::string _prefsKey;
@@ -48,6 +55,6 @@ class RealTimeTimer {
   SaveData _data;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RealTimeTimer::SaveData, DataForSerializable)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RealTimeTimer::SaveData, DataForSerializable, ClockBackAt)
 
 }  // namespace game
