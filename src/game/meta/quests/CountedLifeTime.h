@@ -15,6 +15,8 @@ namespace game {
 /// Time at the last tick.
 class CountedLifeTime : public ILifeTime {
  public:
+  static constexpr std::uint64_t kTicksPerSecond = 10'000'000;
+
   static void DeclareFields(engine::FieldList<CountedLifeTime>& fields);
 
   float Progress(const QuestData& record) const override;

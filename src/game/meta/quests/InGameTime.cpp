@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/content/ClassRegistry.h"
-#include "game/meta/WallClockTicks.h"
 #include "game/meta/quests/QuestData.h"
 
 namespace game {

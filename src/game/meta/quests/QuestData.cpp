@@ -9,7 +9,6 @@
 #include "game/meta/quests/CountedLifeTime.h"
 #include "game/meta/quests/Quest.h"
 #include "game/meta/quests/QuestsConfig.h"
-#include "game/meta/WallClockTicks.h"
 
 namespace game {
 
@@ -53,7 +52,7 @@ std::optional<std::chrono::seconds> QuestData::TryGetRemainingTime() const {
   const Quest* quest = Scriptable();
   const auto* counted = quest ? dynamic_cast<const CountedLifeTime*>(quest->LifeTime.get()) : nullptr;
   if (!counted) return std::nullopt;
-  return std::chrono::seconds(counted->RemainingTicks(*this) / kTicksPerSecond);
+  return std::chrono::seconds(counted->RemainingTicks(*this) / CountedLifeTime::kTicksPerSecond);
 }
 
 }  // namespace game

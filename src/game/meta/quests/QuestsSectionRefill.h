@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/RealTimeTimer.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/meta/quests/QuestData.h"
 #include "game/meta/quests/QuestsTypeInfo.h"
 

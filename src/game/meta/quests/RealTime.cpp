@@ -2,7 +2,7 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/platform/WallClock.h"
-#include "game/meta/WallClockTicks.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/meta/quests/QuestData.h"
 
 namespace game {
@@ -12,7 +12,7 @@ SE_CLASS(RealTime, CountedLifeTime);
 void RealTime::DeclareFields(engine::FieldList<RealTime>& /*fields*/) {}
 
 std::uint64_t RealTime::InitStartTime(const engine::WallClock& clock) const {
-  return static_cast<std::uint64_t>(ToWallClockTicks(clock.Now()));
+  return static_cast<std::uint64_t>(RealTimeTimer::ToTicks(clock.Now()));
 }
 
 void RealTime::Tick(QuestData& record, float /*seconds*/, const engine::WallClock& clock) const {

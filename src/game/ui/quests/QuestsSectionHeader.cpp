@@ -5,7 +5,7 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/meta/RealTimeTimer.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/ui/TextFormat.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void QuestsSectionHeader::DeclareFields(engine::FieldList<QuestsSectionHeader>& 
 }
 
 void QuestsSectionHeader::SectionUpdate(const RealTimeTimer& timer) {
-  const std::chrono::seconds remaining = timer.RemainingTime();
+  const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(timer.RemainingTime());
   const auto hours = std::chrono::duration_cast<std::chrono::hours>(remaining);
   const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(remaining - hours);
   if (engine::Text* text = _time.Get()) {

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/meta/RealTimeTimer.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/meta/TrackerStage.h"
 #include "game/ui/UiStage.h"
 #include "game/ui/quests/QuestProgressBar.h"

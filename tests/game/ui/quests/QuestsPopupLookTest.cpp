@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Currency.h"
-#include "game/meta/RealTimeTimer.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/meta/quests/Quest.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/QuestsConfig.h"

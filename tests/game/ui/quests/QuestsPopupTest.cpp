@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/Currency.h"
-#include "game/meta/RealTimeTimer.h"
+#include "game/meta/daily/RealTimeTimer.h"
 #include "game/meta/quests/Quest.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/QuestsConfig.h"
