@@ -154,4 +154,17 @@ TEST_F(Refills, TheUpdaterIssuesQuestsAtTheStartAndTicksThemWithTheGameTime) {
   for (const QuestData& record : daily) EXPECT_FLOAT_EQ(record.Value(), 0) << "a fresh day's quests";
 }
 
+TEST_F(Refills, WithQuestsSwitchedOffTheUpdaterDoesNothing) {
+  configs.WriteConfig("MetaGameConfig", R"({"class": "MetaGameConfig", "fields": {"_enableQuests": false}})");
+  StartRun();
+  world.ActiveScene().CreateObject("Quests Updater").AddComponent<game::QuestsUpdater>();
+  for (int frame = 0; frame < 120; ++frame) {
+    worldClock.Advance(1.0 / 60);
+    world.Tick();
+  }
+  EXPECT_EQ(game::QuestsUpdater::Instance(), nullptr);
+  EXPECT_TRUE(QuestManager::QuestsData().empty());
+  EXPECT_FALSE(game::SaveSystem::HasKey(QuestsConfig::DAILY_REFILL_KEY));
+}
+
 }  // namespace

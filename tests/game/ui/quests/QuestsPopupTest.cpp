@@ -170,4 +170,11 @@ TEST_F(QuestsPopupStage, TheStartPopupsQuestButtonOpensThePopup) {
   EXPECT_EQ(OpenPopups(), 1u) << "back on the start popup";
 }
 
+TEST_F(QuestsPopupStage, WithQuestsSwitchedOffTheStartPopupHasNoQuestsButton) {
+  WriteConfig("MetaGameConfig", R"({"class": "MetaGameConfig", "fields": {"_enableQuests": false}})");
+  Open("StartGamePopup");
+  StepSeconds(0.5);
+  EXPECT_FALSE(In("QuestsButton").ActiveSelf());
+}
+
 }  // namespace
