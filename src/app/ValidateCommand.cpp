@@ -11,6 +11,7 @@
 #include "game/levels/LevelsContentCheck.h"
 #include "game/levels/visuals/VisualsContentCheck.h"
 #include "game/meta/daily/DailyRewardContentCheck.h"
+#include "game/meta/quests/QuestsContentCheck.h"
 #include "game/squad/MergeContentCheck.h"
 
 namespace app {
@@ -27,7 +28,7 @@ int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
   const std::vector<engine::ContentCheck> checks = {game::CheckLevels, game::CheckMergeLevels, game::CheckVisualVariants,
-                                                    game::CheckDailyReward};
+                                                    game::CheckDailyReward, game::CheckQuests};
   return engine::ValidateAssets(_assets, std::cout, checks) == 0 ? 0 : 1;
 }
 

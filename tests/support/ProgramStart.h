@@ -4,6 +4,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelManager.h"
+#include "game/meta/quests/QuestManager.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/StoreSavingType.h"
 
@@ -15,6 +16,7 @@ inline void StartProgram(const std::filesystem::path& path) {
   game::StoreSavingType::ResetCachedCountForTests();
   game::LevelManager::ResetStaticStateForTests();
   game::VariableTracker::ResetForTests();
+  game::QuestManager::ResetForTests();
 }
 
 }  // namespace test

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/combat/DamagablesEffect.h"
+#include "game/meta/tracking/TrackableKeys.h"
 #include "game/meta/tracking/VariableTracker.h"
 
 namespace game {
@@ -74,6 +75,7 @@ Damageable::List OpponentsIn(const Registry& registry, DamageableTeam team) {
 }  // namespace
 
 SE_CLASS(Damageable, engine::Component);
+SE_TRACKABLE(Damageable::EnemyKillsAnalyticsKey);
 
 void Damageable::Events::DeclareFields(engine::FieldList<Events>& fields) {
   fields.Add("OnTakeDamage", &Events::OnTakeDamage)

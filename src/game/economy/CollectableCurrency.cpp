@@ -1,5 +1,7 @@
 #include "game/economy/CollectableCurrency.h"
 
+#include <string>
+
 #include "engine/content/ClassRegistry.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/World.h"
@@ -7,11 +9,14 @@
 #include "game/core/events/EventManager.h"
 #include "game/economy/CanvasAnimator.h"
 #include "game/economy/Currency.h"
+#include "game/meta/tracking/TrackableKeys.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/ComponentStorage.h"
 
 namespace game {
 
 SE_CLASS(CollectableCurrency, engine::Component);
+SE_TRACKABLE(CollectableCurrency::CollectedAnalyticsKey);
 
 void CollectableCurrency::DeclareFields(engine::FieldList<CollectableCurrency>& fields) {
   fields.Add("Cost", &CollectableCurrency::_cost)
@@ -43,6 +48,8 @@ void CollectableCurrency::StartTakeAnimation() {
 
 void CollectableCurrency::Sale() {
   if (Currency* currency = _currency.Get()) currency->Add(_cost);
+  static const std::string key(CollectedAnalyticsKey);
+  VariableTracker::AddValue(key, _cost);
   EventManager::Invoke("Currency_Added");
   SoundPlayer::PlaySoundFx("Currency_Added");
   if (engine::World* running = world()) running->Service<engine::Haptics>().VibratePeek();

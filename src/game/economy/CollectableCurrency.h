@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/content/CallbackList.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,9 @@ class Currency;
 /// its cost in when it arrives, then its visual root hides and the object goes.
 class CollectableCurrency final : public engine::Component, public ITakeable, public ISaleable {
  public:
+  /// Tracked variable: the amount of every pick-up collected.
+  static constexpr std::string_view CollectedAnalyticsKey = "Coins Collected";
+
   static void DeclareFields(engine::FieldList<CollectableCurrency>& fields);
 
   int Cost() const override { return _cost; }

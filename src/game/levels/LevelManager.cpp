@@ -11,6 +11,7 @@
 #include "game/levels/LevelDataBase.h"
 #include "game/levels/LevelGeneratorBase.h"
 #include "game/levels/LevelsConfig.h"
+#include "game/meta/tracking/TrackableKeys.h"
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 
@@ -26,6 +27,7 @@ int MainCount() { return static_cast<int>(LevelManager::Config().Main().size());
 }  // namespace
 
 SE_CLASS(LevelManager, engine::Component);
+SE_TRACKABLE(LevelManager::PASSED_LEVELS_KEY);
 
 void LevelManager::DeclareFields(engine::FieldList<LevelManager>& fields) {
   fields.Add("Generators", &LevelManager::_generators);

@@ -1,5 +1,7 @@
 #include "game/squad/SquadJoiner.h"
 
+#include <string>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/content/ClassRegistry.h"
@@ -7,11 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/combat/Damageable.h"
+#include "game/meta/tracking/TrackableKeys.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/squad/Squad.h"
 
 namespace game {
 
 SE_CLASS(SquadJoiner, engine::Component);
+SE_TRACKABLE(SquadJoiner::RecruitsAnalyticsKey);
 
 void SquadJoiner::Callbacks::DeclareFields(engine::FieldList<Callbacks>& fields) {
   fields.Add("OnJoinedToSquad", &Callbacks::OnJoinedToSquad);
@@ -65,7 +70,10 @@ void SquadJoiner::Recruit(engine::Collider& other) {
   Squad* squad = _attachedSquad.Get();
   if (!squad || !Enabled()) return;
   SquadJoiner* recruit = other.gameObject().GetComponent<SquadJoiner>();
-  if (recruit && recruit->Enabled() && !recruit->AttachedSquad()) recruit->Attach(*squad);
+  if (!recruit || !recruit->Enabled() || recruit->AttachedSquad()) return;
+  recruit->Attach(*squad);
+  static const std::string key(RecruitsAnalyticsKey);
+  VariableTracker::AddValue(key, 1);
 }
 
 }  // namespace game

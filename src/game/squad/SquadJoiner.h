@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/content/CallbackList.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Listeners.h"
@@ -17,6 +19,9 @@ class Squad;
 /// character its collider touches; a character that left is neutral and immortal.
 class SquadJoiner final : public engine::Component, public engine::ContactReceiver {
  public:
+  /// Tracked variable: free characters pulled into a squad.
+  static constexpr std::string_view RecruitsAnalyticsKey = "Squad Recruits";
+
   struct Callbacks {
     engine::CallbackList OnJoinedToSquad;
     static void DeclareFields(engine::FieldList<Callbacks>& fields);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/StoreSavingType.h"
 #include "game/ui/UiStage.h"
 
@@ -15,12 +16,14 @@ struct EconomyStage : UiStage {
   std::filesystem::path savePath = assets / "save.db";
 
   EconomyStage() {
-    // The save goes through the shipped backend choice.
+    // The save goes through the shipped backend choice; coins picked up are tracked.
     std::filesystem::create_directories(assets / "Configs");
-    std::filesystem::copy_file(std::filesystem::path(SE_ASSETS_DIR) / "Configs/SaveConfig.json",
-                               assets / "Configs/SaveConfig.json");
+    for (const char* config : {"Configs/SaveConfig.json", "Configs/AnalyticsConfig.json"}) {
+      std::filesystem::copy_file(std::filesystem::path(SE_ASSETS_DIR) / config, assets / config);
+    }
     OpenSave();
   }
+  ~EconomyStage() { game::VariableTracker::ResetForTests(); }
 
   void Restart() {
     Store().Reset(assets.Path());

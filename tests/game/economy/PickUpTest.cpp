@@ -11,6 +11,7 @@
 #include "game/economy/Currency.h"
 #include "game/economy/CurrencyCollector.h"
 #include "game/economy/EconomyStage.h"
+#include "game/meta/tracking/VariableTracker.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST_F(PickUpTest, OnlyTheFirstOfTwoCollectorsTakesTheCoinAndItPaysOnceOnArrival
   ASSERT_TRUE(PayOut());
   Step(10);
   EXPECT_EQ(coins.Count(), 5);
+  EXPECT_EQ(game::VariableTracker::GetDataAnyWay("Coins Collected").AddIntValue, 5) << "a tracked variable";
 }
 
 TEST_F(PickUpTest, TheFlightEndsAsSoonAsXIsCloseWhateverTheOtherCoordinates) {

@@ -11,6 +11,7 @@
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/flow/Player.h"
+#include "game/meta/tracking/VariableTracker.h"
 #include "game/squad/RingSquadPositions.h"
 #include "game/squad/SquadPositions.h"
 #include "game/squad/SquadStage.h"
@@ -93,6 +94,8 @@ TEST_F(SquadTest, APurchaseDuringPlayWaitsForTheNextLevel) {
 TEST_F(SquadTest, MembersRecruitFreeCharactersTheyTouchAndRecruitsRecruitInTurn) {
   Squad& squad = MakeSquad({1});
   Frames(1);
+  const auto recruits = [] { return game::VariableTracker::GetDataAnyWay("Squad Recruits").AddIntValue; };
+  const int recruitsBefore = recruits();
   // Two pairs of free characters, already touching each other, and a disabled (dead) one.
   SquadJoiner& first = Free({20, 0, 0});
   SquadJoiner& second = Free({20.6f, 0, 0});
@@ -109,6 +112,7 @@ TEST_F(SquadTest, MembersRecruitFreeCharactersTheyTouchAndRecruitsRecruitInTurn)
   ASSERT_EQ(squad.Joiners().size(), 3u);
   EXPECT_EQ(&Member(squad, 1), &first);
   EXPECT_EQ(&Member(squad, 2), &second);
+  EXPECT_EQ(recruits() - recruitsBefore, 2) << "a tracked variable: the recruits, not the starting member";
   EXPECT_EQ(first.gameObject().GetComponent<game::Damageable>()->CurrentTeam(), DamageableTeam::Player);
   EXPECT_EQ(loneA.AttachedSquad(), nullptr);
   EXPECT_EQ(loneB.AttachedSquad(), nullptr);
