@@ -21,6 +21,7 @@
 #include "game/meta/tracking/VariableTracker.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/GamePopupStage.h"
+#include "support/DailyRewardTaken.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/quests/QuestsPopup.h"
 #include "game/ui/tabs/TabButton.h"
@@ -37,6 +38,7 @@ struct QuestsPopupStage : testing::Test, gametest::GamePopupStage {
     std::filesystem::copy(std::filesystem::path(SE_ASSETS_DIR) / "Quests", assets / "Quests");
     world.Service<engine::Input>().SetSource(&input);
     wallClock.Set(*engine::ParseUtcTimestamp("2030-01-02T08:30:00.000Z"));
+    test::TakeTodaysDailyReward(wallClock.Now());
     QuestManager::ResetForTests();
     VariableTracker::ResetForTests();
   }
