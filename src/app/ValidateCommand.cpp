@@ -7,6 +7,7 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Validate.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/economy/skins/SkinsContentCheck.h"
 #include "game/levels/LevelsContentCheck.h"
 #include "game/squad/MergeContentCheck.h"
 
@@ -23,7 +24,7 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels}) == 0 ? 0 : 1;
+  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels, game::CheckSkins}) == 0 ? 0 : 1;
 }
 
 }  // namespace app
