@@ -24,13 +24,14 @@ void SelectableShopItemUI::Refresh() {
   ShopItem* item = _item.Get();
   PriceUI* price = _priceVisualizer.Get();
   if (!item || !price) return;
-  IProduct* product = item->GetProduct();
   if (!item->IsUnlocked()) {
     price->SetActive(false);
     return;
   }
+  // An item of one product (a skin) has no ladder rung: it sells itself.
+  const IProduct* product = item->GetProduct();
   price->SetActive(true);
-  price->SetPrice(product ? product->Price() : nullptr, item->CanBuy());
+  price->SetPrice(product ? product->Price() : item->Price(), item->CanBuy());
 }
 
 void SelectableShopItemUI::Select() {

@@ -19,7 +19,8 @@ class SelectableShopItemUI final : public engine::Component {
 
   /// Bound to the tile's button.
   void Select();
-  /// The price of the item's current product, or none while it is locked.
+  /// The price of the item's current ladder rung (or of the item itself when it has no
+  /// ladder), or none while it is locked.
   void Refresh();
 
   ShopItem* Item() const { return _item.Get(); }

@@ -12,7 +12,8 @@ void UnlockableShopItemUI::DeclareFields(engine::FieldList<UnlockableShopItemUI>
 }
 
 void UnlockableShopItemUI::Start() {
-  if (ShopItem* item = _attachedItem.Get()) _product = item->GetProduct();
+  // An item of one product has no ladder rung: the item is the product.
+  if (ShopItem* item = _attachedItem.Get()) _product = item->GetProduct() ? item->GetProduct() : item;
 }
 
 }  // namespace game
