@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Currency.h"
@@ -129,6 +130,21 @@ TEST_F(SkinsPopupLook, AFreshSaveShowsTheClassicSkinWornAndTheFirstPageOfFour) {
   EXPECT_TRUE(Tile(1).Find("Lock")->ActiveSelf());
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(Tile(i).ActiveInHierarchy()) << "page 0 shows tile " << i;
   for (int i = 4; i < 8; ++i) EXPECT_FALSE(Tile(i).ActiveInHierarchy()) << "page 1 hides tile " << i;
+}
+
+// A phone is held at arm's length and tapped with a thumb.
+TEST_F(SkinsPopupLook, ItsButtonsAreThumbSizedAndItsTextLarge) {
+  Open();
+  for (engine::Button* button : popup->gameObject().GetComponentsInChildren<engine::Button>()) {
+    const engine::Rect area = gametest::PopupPixelStage::RectOf(button->gameObject());
+    EXPECT_GE(area.max.y - area.min.y, 96.0f) << button->gameObject().Name();
+    EXPECT_GE(area.max.x - area.min.x, 120.0f) << button->gameObject().Name();
+    EXPECT_GE(area.min.x, 0.0f) << button->gameObject().Name() << " on screen";
+    EXPECT_LE(area.max.x, kWidth) << button->gameObject().Name() << " on screen";
+  }
+  for (engine::Text* text : popup->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    EXPECT_GE(text->FontSize(), 36.0f) << text->gameObject().Name() << ": " << text->GetText();
+  }
 }
 
 TEST_F(SkinsPopupLook, AMouseChoosesASkinBuysItWithCoinsAndTurnsThePages) {
