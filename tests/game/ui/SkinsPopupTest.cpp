@@ -196,6 +196,24 @@ TEST_F(SkinsPopupLook, ItOpensOnThePageOfTheWornSkinAndOpensTheSkinsEarnedByLeve
   EXPECT_FALSE(SkinsManager::IsSkinOpen(5)) << "Frost waits for level 10";
 }
 
+TEST_F(SkinsPopupLook, TheStartPopupsSkinsButtonOpensItAndItsCloseButtonGoesBack) {
+  game::Popup& start = stage->Show("StartGamePopup");
+  engine::GameObject& button = *start.gameObject().Find("SkinsButton");
+  const engine::Rect area = gametest::PopupPixelStage::RectOf(button);
+  EXPECT_EQ(area.min.x, 30.0f);
+  EXPECT_EQ(area.max.y, kHeight - 300.0f) << "the left slot below the level box";
+  Click(button);
+  stage->Run(30);
+  ASSERT_EQ(stage->screen().CurrentPopupsP().size(), 2u);
+  popup = dynamic_cast<SkinsPopup*>(stage->screen().CurrentPopupsP().back().Get());
+  ASSERT_NE(popup, nullptr);
+  Keep("SkinsPopupOverTheStartPopup");
+  Click(Named("CloseButton"));
+  stage->Run(30);
+  ASSERT_EQ(stage->screen().CurrentPopupsP().size(), 1u);
+  EXPECT_EQ(stage->screen().CurrentPopupsP().back().Get(), &start);
+}
+
 // Every squad member wears the selected skin's outfit: the shipped characters carry the
 // outfit holder, and the shipped skins dress them.
 TEST_F(SkinsPopupLook, TheShippedGunnersWearTheSelectedSkin) {

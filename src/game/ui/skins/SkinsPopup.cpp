@@ -75,7 +75,10 @@ void SkinsPopup::BuildPages() {
       SkinElement* element = tile.GetComponent<SkinElement>();
       _skins.emplace_back(element);
       if (!element) continue;
-      element->InitView([this, index] { ShowSkin(index); });
+      element->InitView([this, index] {
+        SoundPlayer::PlaySoundFx("Click");
+        ShowSkin(index);
+      });
       element->UpdateView(skins[static_cast<std::size_t>(index)]);
     }
     // Rows for a full page, so the last page's tiles keep their size.
