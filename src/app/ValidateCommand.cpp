@@ -24,7 +24,9 @@ bool ValidateCommand::Chosen() const { return _command->parsed(); }
 int ValidateCommand::Run() const {
   // Content can name save backends; checking it must not open the player's save.
   engine::OpenThrowAwayPlatformStore();
-  return engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels, game::CheckSkins}) == 0 ? 0 : 1;
+  const int problems =
+      engine::ValidateAssets(_assets, std::cout, {game::CheckLevels, game::CheckMergeLevels, game::CheckSkins});
+  return problems == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,16 +24,21 @@ class Showroom : public testing::Test {
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i);
       if (i) containers += ",";
-      containers += R"({"ID": )" + std::to_string(10 * (i + 1)) + R"(, "isStartLocked": )" + (i == 1 ? "true" : "false") +
-                    R"(, "skinPack": [{"go": "part)" + n + R"(", "renderer": "renderer)" + n + R"(", "material": "materials/Red"}]})";
-      parts += R"(, {"name": "Part)" + n + R"(", "id": "part)" + n + R"(", "components": [{"class": "MeshRenderer", "id": "renderer)" + n +
-               R"("}]})";
+      containers += R"({"ID": )" + std::to_string(10 * (i + 1)) + R"(, "isStartLocked": )" +
+                    (i == 1 ? "true" : "false") + R"(, "skinPack": [{"go": "part)" + n + R"(", "renderer": "renderer)" +
+                    n + R"(", "material": "materials/Red"}]})";
+      parts += R"(, {"name": "Part)" + n + R"(", "id": "part)" + n +
+               R"(", "components": [{"class": "MeshRenderer", "id": "renderer)" + n + R"("}]})";
     }
-    return stage.Spawn("Prefabs/Showroom", R"({"name": "Showroom", "children": [{"name": "Room", "components": [{"class": "PlayerSkins",
-        "fields": {"containers": [)" + containers + R"(], "allDeactivateObjects": ["part0", "part1", "part2", "part3"]}}]})" +
-                                                  parts + "]}");
+    return stage.Spawn("Prefabs/Showroom",
+                       R"({"name": "Showroom", "children": [{"name": "Room", "components": [{"class": "PlayerSkins",
+        "fields": {"containers": [)" +
+                           containers + R"(], "allDeactivateObjects": ["part0", "part1", "part2", "part3"]}}]})" +
+                           parts + "]}");
   }
-  static game::PlayerSkins& Room(engine::GameObject& root) { return *root.Find("Room")->GetComponent<game::PlayerSkins>(); }
+  static game::PlayerSkins& Room(engine::GameObject& root) {
+    return *root.Find("Room")->GetComponent<game::PlayerSkins>();
+  }
 
   gametest::EconomyStage stage;
 };

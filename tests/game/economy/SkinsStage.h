@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/economy/EconomyStage.h"
 #include "game/economy/skins/SkinData.h"
@@ -28,11 +27,12 @@ struct SkinsStage : EconomyStage {
     for (int i = 0; i < count; ++i) {
       const std::string name = "Skin" + std::to_string(i);
       WriteSkin(name, "Outfits/" + name);
-      Write("Outfits/" + name, R"({"template": {"name": "Outfit)" + std::to_string(i) + R"(", "children": [{"name": "Hat)" +
-                                   std::to_string(i) + R"("}]}})");
+      Write("Outfits/" + name, R"({"template": {"name": "Outfit)" + std::to_string(i) +
+                                   R"(", "children": [{"name": "Hat)" + std::to_string(i) + R"("}]}})");
       slots.push_back({{"SkinVariantsByVisual", {{{"Visual", "Visuals/Main"}, {"Skin", "Skins/" + name}}}}});
     }
-    catalogue = {{"class", "SkinsConfig"}, {"fields", {{"UnlockFromStartIndex", startIndex}, {"UnlockedSkinsByGameProgress", slots}}}};
+    catalogue = {{"class", "SkinsConfig"},
+                 {"fields", {{"UnlockFromStartIndex", startIndex}, {"UnlockedSkinsByGameProgress", slots}}}};
     WriteCatalogue();
     ResetRun();
   }
@@ -40,14 +40,15 @@ struct SkinsStage : EconomyStage {
 
   void WriteSkin(const std::string& name, const std::string& outfit, int price = -1) {
     const int count = price >= 0 ? price : 10 * (std::stoi(name.substr(4)) + 1);
-    Write("Skins/" + name, nlohmann::json{{"class", "SkinData"},
-                                          {"fields",
-                                           {{"Icon", {{"Symbol", "*"}}},
-                                            {"ShopDefaultPrice",
-                                             {{"class", "CurrencyPrice"},
-                                              {"fields", {{"Currency", "Currencies/Coins"}, {"Count", count}}}}},
-                                            {"Outfit", outfit}}}}
-                               .dump());
+    Write("Skins/" + name,
+          nlohmann::json{
+              {"class", "SkinData"},
+              {"fields",
+               {{"Icon", {{"Symbol", "*"}}},
+                {"ShopDefaultPrice",
+                 {{"class", "CurrencyPrice"}, {"fields", {{"Currency", "Currencies/Coins"}, {"Count", count}}}}},
+                {"Outfit", outfit}}}}
+              .dump());
   }
   void WriteCatalogue() const { WriteConfig("SkinsConfig", catalogue.dump()); }
 

@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/content/ResourceStore.h"
 #include "engine/core/Log.h"
@@ -12,6 +12,7 @@
 #include "game/core/events/EventDisposal.h"
 #include "game/economy/Currency.h"
 #include "game/economy/ShopItem.h"
+#include "game/economy/SkinsStage.h"
 #include "game/economy/skins/SkinOutfit.h"
 #include "game/economy/skins/SkinSelect.h"
 #include "game/economy/skins/SkinVariant.h"
@@ -19,7 +20,6 @@
 #include "game/economy/skins/SkinsContentCheck.h"
 #include "game/economy/skins/SkinsManager.h"
 #include "game/economy/skins/UnlockSkin.h"
-#include "game/economy/SkinsStage.h"
 #include "game/levels/visuals/VisualData.h"
 #include "game/levels/visuals/VisualManager.h"
 #include "game/persistence/SaveSystem.h"
@@ -76,7 +76,8 @@ TEST_F(Skins, TheSelectionAndTheOpenSlotsSurviveARestart) {
 TEST_F(Skins, SelectingAnnouncesTheSkinAndRefusesASlotOutsideTheCatalogue) {
   std::vector<game::SkinData*> heard;
   game::EventDisposal disposal;
-  AddTo(SkinsManager::SelectedSkinChange.Add(game::Handler<game::SkinData*>([&](game::SkinData* skin) { heard.push_back(skin); })),
+  AddTo(SkinsManager::SelectedSkinChange.Add(
+            game::Handler<game::SkinData*>([&](game::SkinData* skin) { heard.push_back(skin); })),
         disposal);
   SkinsManager::SetSelectedSkinIndex(4);
   EXPECT_THROW(SkinsManager::SetSelectedSkinIndex(6), std::out_of_range);
@@ -117,7 +118,9 @@ TEST_F(Skins, AVariantWithoutSkinsUsesEachSlotsFirstSkinAndSaysSoOnce) {
   EXPECT_EQ(SkinsManager::Config().GetSkin(1, &other), &stage.Skin(1));
   const std::vector<std::string> logged = engine::log::TakeCaptured();
   EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                          [](const std::string& line) { return line.find("Visual not found: Visuals/Other") != std::string::npos; }),
+                          [](const std::string& line) {
+                            return line.find("Visual not found: Visuals/Other") != std::string::npos;
+                          }),
             1);
 }
 
@@ -191,7 +194,8 @@ TEST_F(SkinOutfits, ASkinWhoseOutfitIsMissingIsWornWithoutItAndTheReasonLogged) 
   stage.Step();
   EXPECT_EQ(Worn(character), nullptr);
   EXPECT_TRUE(character.Find("Visual")->Children().empty());
-  EXPECT_THAT(engine::log::TakeCaptured(), testing::Contains(AllOf(HasSubstr("Skins/Skin1"), HasSubstr("Outfits/Gone"))));
+  EXPECT_THAT(engine::log::TakeCaptured(),
+              testing::Contains(AllOf(HasSubstr("Skins/Skin1"), HasSubstr("Outfits/Gone"))));
   SkinsManager::SetSelectedSkinIndex(3);
   stage.Step();
   ASSERT_NE(Worn(character), nullptr);

@@ -1,7 +1,7 @@
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -30,13 +30,18 @@ class Selection : public testing::Test {
   // Two items under one context, each lighting its own marker while it is the chosen one.
   engine::GameObject& Choice() {
     const auto item = [](const std::string& name) {
-      return R"({"name": ")" + name + R"(", "components": [{"class": "SelectionItem", "id": ")" + name + R"(Item", "fields": {
-          "Selected": [{"target": ")" + name + R"(Mark", "method": "SetActive", "argument": true}],
-          "Deselected": [{"target": ")" + name + R"(Mark", "method": "SetActive", "argument": false}]}}],
-        "children": [{"name": "Mark", "id": ")" + name + R"(Mark", "active": false}]})";
+      return R"({"name": ")" + name + R"(", "components": [{"class": "SelectionItem", "id": ")" + name +
+             R"(Item", "fields": {
+          "Selected": [{"target": ")" +
+             name + R"(Mark", "method": "SetActive", "argument": true}],
+          "Deselected": [{"target": ")" +
+             name + R"(Mark", "method": "SetActive", "argument": false}]}}],
+        "children": [{"name": "Mark", "id": ")" +
+             name + R"(Mark", "active": false}]})";
     };
-    return stage.Spawn("UI/Choice", R"({"name": "Choice", "components": [{"class": "SelectionContext"}], "children": [)" +
-                                        item("A") + "," + item("B") + "]}");
+    return stage.Spawn(
+        "UI/Choice", R"({"name": "Choice", "components": [{"class": "SelectionContext"}], "children": [)" + item("A") +
+                         "," + item("B") + "]}");
   }
   static game::SelectionItem& Item(engine::GameObject& root, const char* name) {
     return *root.Find(name)->GetComponent<game::SelectionItem>();
@@ -63,7 +68,8 @@ TEST_F(Selection, ChoosingAnItemDeselectsTheOneBefore) {
 }
 
 TEST_F(Selection, AnItemWithoutAContextSaysSoAndIgnoresSelect) {
-  engine::GameObject& lone = stage.Spawn("UI/Lone", R"({"name": "Lone", "components": [{"class": "SelectionItem", "fields": {
+  engine::GameObject& lone =
+      stage.Spawn("UI/Lone", R"({"name": "Lone", "components": [{"class": "SelectionItem", "fields": {
       "Selected": [{"target": "mark", "method": "SetActive", "argument": true}]}}], "children": [{"name": "Mark", "id": "mark", "active": false}]})");
   EXPECT_THAT(engine::log::TakeCaptured(), Contains(HasSubstr("у выбераемого айтема нету контекста")));
   lone.GetComponent<game::SelectionItem>()->Select();
@@ -76,25 +82,38 @@ class ShopSelection : public Selection {
  protected:
   void WriteItem(int skin, bool unlocked) {
     stage.Write("Shop/Skin" + std::to_string(skin), R"({"class": "ShopItem", "fields": {
-        "IsUnlockable": true, "_isUnlockFromStart": )" + std::string(unlocked ? "true" : "false") + R"(,
-        "Product": {"_reward": {"class": "UnlockSkin", "fields": {"SkinData": "Skins/Skin)" + std::to_string(skin) + R"("}},
+        "IsUnlockable": true, "_isUnlockFromStart": )" + std::string(unlocked ? "true" : "false") +
+                                                        R"(,
+        "Product": {"_reward": {"class": "UnlockSkin", "fields": {"SkinData": "Skins/Skin)" +
+                                                        std::to_string(skin) + R"("}},
                     "_price": {"class": "CurrencyPrice", "fields": {"Currency": "Currencies/Coins", "Count": 25}}},
-        "Selected": {"class": "SkinSelect", "fields": {"Skin": "Skins/Skin)" + std::to_string(skin) + R"("}}}})");
+        "Selected": {"class": "SkinSelect", "fields": {"Skin": "Skins/Skin)" +
+                                                        std::to_string(skin) + R"("}}}})");
   }
   engine::GameObject& Shop() {
     const auto tile = [](int skin) {
       const std::string n = std::to_string(skin);
-      return R"({"name": "Tile)" + n + R"(", "components": [{"class": "SelectableShopItemUI", "id": "tile)" + n + R"(", "fields": {
-          "Item": "Shop/Skin)" + n + R"(", "SelectContext": "context", "PriceVisualizer": "price)" + n + R"(", "Selection": "mark)" + n + R"("}},
-          {"class": "UnlockableShopItemUI", "fields": {"AttachedItem": "Shop/Skin)" + n + R"("}}],
+      return R"({"name": "Tile)" + n + R"(", "components": [{"class": "SelectableShopItemUI", "id": "tile)" + n +
+             R"(", "fields": {
+          "Item": "Shop/Skin)" +
+             n + R"(", "SelectContext": "context", "PriceVisualizer": "price)" + n + R"(", "Selection": "mark)" + n +
+             R"("}},
+          {"class": "UnlockableShopItemUI", "fields": {"AttachedItem": "Shop/Skin)" +
+             n + R"("}}],
         "children": [
-          {"name": "Mark", "components": [{"class": "CanvasGroup"}, {"class": "UiElement", "id": "mark)" + n + R"("}]},
-          {"name": "Price", "components": [{"class": "CanvasGroup"}, {"class": "PriceUI", "id": "price)" + n + R"(", "fields": {"_prices": ["coins)" + n + R"("]}}],
-           "children": [{"name": "Coins", "components": [{"class": "CanvasGroup"}, {"class": "Text", "id": "text)" + n + R"("},
-               {"class": "CurrencyPriceVisualizer", "id": "coins)" + n + R"(", "fields": {"_text": "text)" + n + R"(", "_textFormat": "{0}"}}]}]}]})";
+          {"name": "Mark", "components": [{"class": "CanvasGroup"}, {"class": "UiElement", "id": "mark)" +
+             n + R"("}]},
+          {"name": "Price", "components": [{"class": "CanvasGroup"}, {"class": "PriceUI", "id": "price)" +
+             n + R"(", "fields": {"_prices": ["coins)" + n + R"("]}}],
+           "children": [{"name": "Coins", "components": [{"class": "CanvasGroup"}, {"class": "Text", "id": "text)" +
+             n + R"("},
+               {"class": "CurrencyPriceVisualizer", "id": "coins)" +
+             n + R"(", "fields": {"_text": "text)" + n + R"(", "_textFormat": "{0}"}}]}]}]})";
     };
-    return stage.Spawn("UI/SkinShop", R"({"name": "Shop", "components": [{"class": "ShopSelectionContext", "id": "context",
-        "fields": {"Context": ["tile1", "tile2"]}}], "children": [)" + tile(1) + "," + tile(2) + "]}");
+    return stage.Spawn("UI/SkinShop",
+                       R"({"name": "Shop", "components": [{"class": "ShopSelectionContext", "id": "context",
+        "fields": {"Context": ["tile1", "tile2"]}}], "children": [)" +
+                           tile(1) + "," + tile(2) + "]}");
   }
   static float Alpha(engine::GameObject& shop, const std::string& path) {
     return shop.Find(path)->GetComponent<engine::CanvasGroup>()->Alpha();

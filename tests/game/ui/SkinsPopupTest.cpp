@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/ResourceStore.h"
@@ -39,7 +39,8 @@ struct PageCase {
 };
 
 TEST(SkinsPages, PageCountRoundsUp) {
-  for (const PageCase c : {PageCase{12, 4, 3}, PageCase{13, 4, 4}, PageCase{8, 4, 2}, PageCase{1, 4, 1}, PageCase{0, 4, 0}}) {
+  for (const PageCase c :
+       {PageCase{12, 4, 3}, PageCase{13, 4, 4}, PageCase{8, 4, 2}, PageCase{1, 4, 1}, PageCase{0, 4, 0}}) {
     EXPECT_EQ(SkinsPopup::PageCount(c.skins, c.perPage), c.pages) << c.skins << " skins";
   }
 }
@@ -104,7 +105,9 @@ class SkinsPopupLook : public ::testing::Test {
     return all > 0 ? stage->Count(image, area, match, 2) / all : 0.0;
   }
   static std::function<bool(engine::Color)> Near(float r, float g, float b) {
-    return [=](engine::Color c) { return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f; };
+    return [=](engine::Color c) {
+      return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
+    };
   }
   static game::Currency& Coins() {
     return dynamic_cast<game::Currency&>(engine::ResourceStore::Main().Load("Currencies/Coins"));

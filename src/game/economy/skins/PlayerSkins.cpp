@@ -38,7 +38,8 @@ void PlayerSkins::Awake() { _instance = this; }
 void PlayerSkins::Start() {
   if (_containers.empty()) return;
   const int saved = GlobalParameters::SkinID();
-  const auto chosen = std::find_if(_containers.begin(), _containers.end(), [&](const SkinContainer& c) { return c.ID == saved; });
+  const auto chosen =
+      std::find_if(_containers.begin(), _containers.end(), [&](const SkinContainer& c) { return c.ID == saved; });
   if (chosen == _containers.end()) {
     _selectedIndex = 0;
     GlobalParameters::SetSkinID(_containers.front().ID);

@@ -13,7 +13,9 @@ std::string FlagText(bool flag) { return flag ? "True" : "False"; }
 }  // namespace
 
 void SkinPartContainer::DeclareFields(engine::FieldList<SkinPartContainer>& fields) {
-  fields.Add("go", &SkinPartContainer::go).Add("renderer", &SkinPartContainer::renderer).Add("material", &SkinPartContainer::material);
+  fields.Add("go", &SkinPartContainer::go)
+      .Add("renderer", &SkinPartContainer::renderer)
+      .Add("material", &SkinPartContainer::material);
 }
 
 void SkinContainer::DeclareFields(engine::FieldList<SkinContainer>& fields) {
@@ -26,7 +28,9 @@ void SkinContainer::DeclareFields(engine::FieldList<SkinContainer>& fields) {
 
 std::string SkinContainer::LockedKey() const { return "SKIN_LOCKED_" + std::to_string(ID); }
 
-bool SkinContainer::IsLocked() const { return SaveSystem::Load<std::string>(LockedKey(), FlagText(isStartLocked)) == "True"; }
+bool SkinContainer::IsLocked() const {
+  return SaveSystem::Load<std::string>(LockedKey(), FlagText(isStartLocked)) == "True";
+}
 
 void SkinContainer::SetIsLocked(bool locked) const { SaveSystem::Save(LockedKey(), FlagText(locked)); }
 

@@ -12,12 +12,14 @@ void SkinDataByVisual::DeclareFields(engine::FieldList<SkinDataByVisual>& fields
 }
 
 void SkinInfo::DeclareFields(engine::FieldList<SkinInfo>& fields) {
-  fields.Add("SkinVariantsByVisual", &SkinInfo::SkinVariantsByVisual).Add("UnlockConditions", &SkinInfo::UnlockConditions);
+  fields.Add("SkinVariantsByVisual", &SkinInfo::SkinVariantsByVisual)
+      .Add("UnlockConditions", &SkinInfo::UnlockConditions);
 }
 
 bool SkinInfo::IsEarnedByProgress() const {
-  return !UnlockConditions.empty() && std::all_of(UnlockConditions.begin(), UnlockConditions.end(),
-                                                  [](const auto& condition) { return condition && condition->IsMatch(); });
+  return !UnlockConditions.empty() &&
+         std::all_of(UnlockConditions.begin(), UnlockConditions.end(),
+                     [](const auto& condition) { return condition && condition->IsMatch(); });
 }
 
 }  // namespace game

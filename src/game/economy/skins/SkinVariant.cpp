@@ -15,7 +15,9 @@ void SkinVariant::DeclareFields(engine::FieldList<SkinVariant>& fields) {
 
 // Subscribed from creation on, not while enabled: the part is hidden by deactivating its
 // own object, and must still hear when its skin comes back.
-void SkinVariant::Awake() { AddTo(SkinsManager::SelectedSkinChange.Add(this, &SkinVariant::OnSelectedSkinChange), _disposal); }
+void SkinVariant::Awake() {
+  AddTo(SkinsManager::SelectedSkinChange.Add(this, &SkinVariant::OnSelectedSkinChange), _disposal);
+}
 
 void SkinVariant::Start() { OnSelectedSkinChange(SkinsManager::SelectedSkin()); }
 

@@ -1,11 +1,11 @@
 #include "game/economy/skins/SkinsConfig.h"
 
+#include <spdlog/spdlog.h>
+
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/content/ClassRegistry.h"
 #include "game/economy/AssetName.h"
@@ -33,7 +33,8 @@ std::vector<SkinData*> SkinsConfig::GetAllSkins(const VisualData* visual) const 
 SkinData* SkinsConfig::GetSkin(int index, const VisualData* visual) const {
   if (index < 0 || index >= SkinCount()) return nullptr;
   if (!visual) visual = VisualManager::SelectedVisual();
-  const std::vector<SkinDataByVisual>& entries = _unlockedSkinsByGameProgress[static_cast<std::size_t>(index)].SkinVariantsByVisual;
+  const std::vector<SkinDataByVisual>& entries =
+      _unlockedSkinsByGameProgress[static_cast<std::size_t>(index)].SkinVariantsByVisual;
   for (const SkinDataByVisual& entry : entries) {
     if (entry.Visual.Get() == visual) return entry.Skin.Get();
   }
@@ -48,7 +49,8 @@ SkinData* SkinsConfig::GetSkin(int index, const VisualData* visual) const {
 
 int SkinsConfig::GetSkinIndex(const SkinData& skin) const {
   for (int i = 0; i < SkinCount(); ++i) {
-    for (const SkinDataByVisual& entry : _unlockedSkinsByGameProgress[static_cast<std::size_t>(i)].SkinVariantsByVisual) {
+    for (const SkinDataByVisual& entry :
+         _unlockedSkinsByGameProgress[static_cast<std::size_t>(i)].SkinVariantsByVisual) {
       if (entry.Skin.Get() == &skin) return i;
     }
   }

@@ -29,7 +29,8 @@ std::vector<engine::ContentProblem> CheckSkins(engine::ResourceStore& store) {
     for (std::size_t j = 0; j < slot.SkinVariantsByVisual.size(); ++j) {
       const SkinDataByVisual& entry = slot.SkinVariantsByVisual[j];
       const std::string place = pointer + "/" + std::to_string(j);
-      if (!entry.Visual) problems.push_back({file, place + "/Visual", "not set: the entry belongs to no visual variant"});
+      if (!entry.Visual)
+        problems.push_back({file, place + "/Visual", "not set: the entry belongs to no visual variant"});
       const SkinData* skin = entry.Skin.Get();
       if (!skin) {
         problems.push_back({file, place + "/Skin", "not set: the slot has no skin for this variant"});

@@ -9,7 +9,9 @@ namespace game {
 
 SE_CLASS(UnlockSkin, IReward);
 
-void UnlockSkin::DeclareFields(engine::FieldList<UnlockSkin>& fields) { fields.AddRequired("SkinData", &UnlockSkin::SkinData); }
+void UnlockSkin::DeclareFields(engine::FieldList<UnlockSkin>& fields) {
+  fields.AddRequired("SkinData", &UnlockSkin::SkinData);
+}
 
 void UnlockSkin::TakeReward() {
   if (const game::SkinData* skin = SkinData.Get()) SkinsManager::OpenSkin(SkinsManager::Config().GetSkinIndex(*skin));
