@@ -202,6 +202,15 @@ TEST_F(SkinOutfits, ASkinWhoseOutfitIsMissingIsWornWithoutItAndTheReasonLogged) 
   EXPECT_EQ(Worn(character)->Name(), "Outfit3");
 }
 
+TEST_F(SkinOutfits, WithoutACatalogueTheCharacterPlaysOnInItsPlainLook) {
+  stage.RemoveConfig("SkinsConfig");
+  stage.Restart();
+  engine::GameObject& character = Character();
+  stage.Step();
+  EXPECT_EQ(Worn(character), nullptr);
+  EXPECT_FALSE(character.Find("PirateHat")->ActiveSelf());
+}
+
 TEST_F(Skins, ValidateNamesTheSkinFileAndFieldOfAMissingOutfitAndAStartSlotOutsideTheCatalogue) {
   stage.WriteSkin("Skin4", "Outfits/Gone");
   stage.catalogue["fields"]["UnlockFromStartIndex"] = 6;

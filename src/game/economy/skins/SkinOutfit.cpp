@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/skins/SkinData.h"
-#include "game/economy/skins/SkinsConfig.h"
 #include "game/economy/skins/SkinsManager.h"
 #include "game/levels/visuals/VisualManager.h"
 
@@ -21,13 +20,11 @@ void SkinOutfit::Awake() {
   AddTo(VisualManager::OnChangeVisual.Add(this, &SkinOutfit::OnVisualChange), _disposal);
 }
 
-void SkinOutfit::Start() { Dress(SkinsManager::SelectedSkin()); }
+void SkinOutfit::Start() { Dress(SkinsManager::TrySelectedSkin()); }
 
 void SkinOutfit::OnDestroy() { _disposal.Dispose(); }
 
-void SkinOutfit::OnVisualChange(VisualData* visual) {
-  Dress(SkinsManager::Config().GetSkin(SkinsManager::SelectedSkinIndex(), visual));
-}
+void SkinOutfit::OnVisualChange(VisualData* visual) { Dress(SkinsManager::TrySelectedSkin(visual)); }
 
 void SkinOutfit::Dress(SkinData* skin) {
   if (skin == _wornSkin.Get() && (_worn || !skin || !skin->Outfit())) return;

@@ -19,7 +19,7 @@ void SkinVariant::Awake() {
   AddTo(SkinsManager::SelectedSkinChange.Add(this, &SkinVariant::OnSelectedSkinChange), _disposal);
 }
 
-void SkinVariant::Start() { OnSelectedSkinChange(SkinsManager::SelectedSkin()); }
+void SkinVariant::Start() { OnSelectedSkinChange(SkinsManager::TrySelectedSkin()); }
 
 void SkinVariant::OnDestroy() { _disposal.Dispose(); }
 

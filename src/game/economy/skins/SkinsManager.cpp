@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <spdlog/spdlog.h>
 
 #include "game/economy/skins/SkinsConfig.h"
 #include "game/persistence/LoadRecord.h"
@@ -66,6 +69,16 @@ void SkinsManager::SetSelectedSkinIndex(int index) {
 }
 
 SkinData* SkinsManager::SelectedSkin() { return Config().GetSkin(SelectedSkinIndex()); }
+
+SkinData* SkinsManager::TrySelectedSkin(const VisualData* visual) {
+  try {
+    return Config().GetSkin(SelectedSkinIndex(), visual);
+  } catch (const std::runtime_error& error) {
+    static bool reported = false;
+    if (!std::exchange(reported, true)) spdlog::error("No skins: {}; the squad keeps its plain look", error.what());
+    return nullptr;
+  }
+}
 
 float SkinsManager::NextSkinProgress() { return Data().NextItemProgress; }
 

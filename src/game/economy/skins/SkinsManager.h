@@ -10,6 +10,7 @@
 namespace game {
 
 class SkinsConfig;
+class VisualData;
 
 /// The record the skins manager saves. Outside the class for the JSON reader, as
 /// UnlockableSaveData is. A record without OpenedIndexes reads as no slot open.
@@ -45,6 +46,10 @@ class SkinsManager {
   static void SetSelectedSkinIndex(int index);
   /// The selected slot's skin; null when the save names a slot the catalogue no longer has.
   static SkinData* SelectedSkin();
+  /// The selected slot's skin for `visual` (the variant in force when null), for the views
+  /// that dress the squad: null, with the reason logged once, when there is no catalogue to
+  /// read, so the game plays on in the plain look.
+  static SkinData* TrySelectedSkin(const VisualData* visual = nullptr);
   static float NextSkinProgress();
   static void SetNextSkinProgress(float value);
   static bool IsSkinOpen(int index);
