@@ -16,6 +16,7 @@ void ShopItem::DeclareFields(engine::FieldList<ShopItem>& fields) {
       .Add("IsInfinityBuy", &ShopItem::_isInfinityBuy)
       .Add("Products", &ShopItem::_products)
       .Add("Product", &ShopItem::_product)
+      .Add("Selected", &ShopItem::_selected)
       .Add("IsUnlockable", &ShopItem::_isUnlockable)
       .Add("UnlockConditions", &ShopItem::_unlockConditions)
       .Add("_isUnlockFromStart", &ShopItem::_isUnlockFromStart)

@@ -10,6 +10,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Fields.h"
 #include "game/economy/IProduct.h"
+#include "game/economy/ISelected.h"
 #include "game/economy/IUpgradeHolder.h"
 #include "game/economy/Product.h"
 #include "game/economy/UpgradableProduct.h"
@@ -58,6 +59,10 @@ class ShopItem : public engine::Asset, public IProduct, public IUnlockable, publ
   IProduct* GetCurrentMultiplyProduct();
   bool IsReachMultiplyLimit() const;
 
+  /// What selecting the item in the shop does besides buying it (wearing a skin); null for
+  /// most items.
+  ISelected* Selected() const { return _selected.get(); }
+
   bool IsUnlockable() const { return _isUnlockable; }
   std::span<const std::unique_ptr<IUnlockCondition>> UnlockConditions() const override { return _unlockConditions; }
   bool IsUnlockFromStart() const override { return _isUnlockFromStart; }
@@ -90,6 +95,7 @@ class ShopItem : public engine::Asset, public IProduct, public IUnlockable, publ
   bool _isInfinityBuy = false;
   std::vector<game::Product> _products;
   game::Product _product;
+  std::unique_ptr<ISelected> _selected;
   bool _isUnlockable = false;
   std::vector<std::unique_ptr<IUnlockCondition>> _unlockConditions;
   bool _isUnlockFromStart = false;

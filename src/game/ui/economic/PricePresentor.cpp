@@ -14,14 +14,6 @@ void PricePresentor::DeclareFields(engine::FieldList<PricePresentor>& fields) {
 
 void PricePresentor::UpdateView(IPrice* price) { UpdateView(price, !price || price->IsCanBuy()); }
 
-void PricePresentor::UpdateView(IPrice* price, bool canBuy) {
-  for (const engine::Handle<PriceVisualizerBase>& handle : _prices) {
-    PriceVisualizerBase* visualizer = handle.Get();
-    if (!visualizer) continue;
-    const bool shows = visualizer->CanShowPrice(price);
-    visualizer->SetActive(shows);
-    if (shows) visualizer->Show(price, canBuy);
-  }
-}
+void PricePresentor::UpdateView(IPrice* price, bool canBuy) { PriceVisualizerBase::ShowIn(_prices, price, canBuy); }
 
 }  // namespace game

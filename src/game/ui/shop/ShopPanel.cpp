@@ -1,7 +1,7 @@
 #include "game/ui/shop/ShopPanel.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/Instantiate.h"
@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/VisualShopItem.h"
+#include "game/ui/GridLayout.h"
 #include "game/ui/shop/ShopItemUI.h"
 
 namespace game {
@@ -48,21 +49,11 @@ void ShopPanel::UpdateAllItems() {
 }
 
 void ShopPanel::LayOut() {
-  const int columns = std::max(_columns, 1);
-  const int count = static_cast<int>(_items.size());
-  const int rows = std::max((count + columns - 1) / columns, 1);
-  for (int i = 0; i < count; ++i) {
-    ShopItemUI* view = _items[static_cast<std::size_t>(i)].Get();
-    engine::RectTransform* cell = view ? view->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (!cell) continue;
-    const float column = static_cast<float>(i % columns);
-    const float row = static_cast<float>(i / columns);
-    const glm::vec2 size{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
-    cell->SetAnchors({column * size.x, 1.0f - (row + 1.0f) * size.y}, {(column + 1.0f) * size.x, 1.0f - row * size.y});
-    cell->SetPivot({0.5f, 0.5f});
-    cell->SetAnchoredPosition({0.0f, 0.0f});
-    cell->SetSizeDelta(-_spacing);
+  std::vector<engine::RectTransform*> cells;
+  for (const engine::Handle<ShopItemUI>& view : _items) {
+    cells.push_back(view ? view->gameObject().GetComponent<engine::RectTransform>() : nullptr);
   }
+  LayOutGrid(cells, _columns, 0, _spacing);
 }
 
 }  // namespace game
