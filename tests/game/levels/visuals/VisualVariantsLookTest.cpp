@@ -64,11 +64,11 @@ Shot Play(int passed) {
       std::filesystem::create_directories(folder);
       image.WritePng(folder / (shot.variant + ".png"));
     }
-    // The left edge between the top boxes and the title: grass and hedges, no UI.
+    // Left of the stick, below the title: grass and hedges, no UI.
     float r = 0, g = 0, b = 0;
     int n = 0;
-    for (int y = 150; y < 210; ++y) {
-      for (int x = 2; x < 60; ++x, ++n) {
+    for (int y = 310; y < 410; ++y) {
+      for (int x = 2; x < 90; ++x, ++n) {
         const engine::Color c = image.Pixel(x, y);
         r += c.r, g += c.g, b += c.b;
       }
