@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/PathChecks.h"
+#include "app/StartTime.h"
 #include "app/UsageError.h"
 #include "app/bot/BotSession.h"
 #include "app/demo/DemoBot.h"
@@ -143,6 +144,8 @@ PlayCommand::PlayCommand(CLI::App& program) {
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
       ->excludes(bot)
       ->excludes(_levelsOption);
+  program.add_flag("--first-frame-time", _firstFrameTime,
+                   "With a window or --screenshot: print the milliseconds from the start to the first frame shown");
   program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")
       ->check(FrameCount())
       ->capture_default_str();
@@ -242,6 +245,7 @@ int PlayCommand::RunWindowed() const {
   options.maxFrames = _frames;
   // Loaded once the window is up, so that a run that falls back to headless
   // has played nothing on the player's save.
+  options.afterFrame = [this](long long frame) { ReportFirstFrame(frame); };
   options.beforeFrame = [&](long long frame) {
     if (frame != 1) return;
     try {
@@ -259,6 +263,11 @@ int PlayCommand::RunWindowed() const {
     return RunHeadless();
   }
   return 0;
+}
+
+void PlayCommand::ReportFirstFrame(long long frame) const {
+  if (!_firstFrameTime || frame != 1) return;
+  std::cout << nlohmann::json{{"firstFrameMs", std::round(MillisecondsSinceStart() * 10.0) / 10.0}}.dump() << std::endl;
 }
 
 int PlayCommand::RunHeadless() const {
@@ -289,6 +298,7 @@ int PlayCommand::RunScreenshot() const {
   options.maxFrames = _screenshotFrame;
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
+  options.afterFrame = [this](long long frame) { ReportFirstFrame(frame); };
   options.beforeFrame = [&](long long) {
     PlayDemoBot(scene, world, bot);
     clock.Advance(kHeadlessFrame);

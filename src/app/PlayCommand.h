@@ -48,6 +48,8 @@ class PlayCommand {
   int RunLevels() const;
   bool PlaysLevels() const;
   int RunScreenshot() const;
+  // --first-frame-time: one JSON line once the first frame is shown.
+  void ReportFirstFrame(long long frame) const;
   // --scene, or the game scene of GameConfig.
   std::string Scene() const;
 
@@ -64,6 +66,7 @@ class PlayCommand {
   CLI::Option* _upgradeBudgetOption = nullptr;
   std::string _screenshot;
   long long _screenshotFrame = 60;
+  bool _firstFrameTime = false;
 };
 
 }  // namespace app
