@@ -108,7 +108,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 // Walks the colliders whose bounds the ball's path crosses, as the library's
 // own sweep does, but meets spheres, capsules and boxes in closed form: the
 // library's convex cast runs its slow penetration solver on every collider the
-// ball starts in, such as the other shots of a volley.
+// ball starts in, such as the other balls of a cluster fired together.
 class SweepWalk final : public btBroadphaseRayCallback {
  public:
   SweepWalk(const btSphereShape& ball, glm::vec3 origin, glm::vec3 direction, float length, SweepCollector& collector)

@@ -15,7 +15,7 @@ namespace engine {
 /// Tells whether a trigger overlaps a sphere, capsule or box, in closed form.
 /// A trigger needs only that, never a contact's depth or normal, which the
 /// library's general convex solver works out at great cost whenever a shape's
-/// core lies inside another (a squad member standing in the cart). Solid
+/// core lies inside another (a capsule standing in a box). Solid
 /// pairs keep the library's algorithms.
 class TriggerOverlapAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
