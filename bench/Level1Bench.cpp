@@ -35,8 +35,8 @@
 #include "game/squad/Squad.h"
 #include "game/squad/SquadJoiner.h"
 #include "game/squad/SquadPositions.h"
+#include "support/AllocationCount.h"
 #include "support/TempDir.h"
-#include "AllocationCount.h"
 
 namespace {
 
@@ -161,10 +161,10 @@ void BM_Level1PhysicsStepWithSquad(benchmark::State& state) {
   };
   // Past the first path plans and the coins' spawning, into the steady state.
   for (int i = 0; i < 200; ++i) walk();
-  const unsigned long long before = bench::AllocationCount();
+  const unsigned long long before = test::AllocationCount();
   for ([[maybe_unused]] auto _ : state) walk();
   state.counters["allocs/step"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(test::AllocationCount() - before) / static_cast<double>(state.iterations()));
   state.counters["members"] = static_cast<double>(level.Squad().Joiners().size());
   // That they keep up: how far the last member is from its slot at the end.
   const game::SquadJoiner& last = *level.Squad().Joiners().back();
@@ -196,10 +196,10 @@ void BM_Level1FrameGunfight30Members60Enemies(benchmark::State& state) {
     enemy.GetComponent<game::Damageable>()->SetImmortal(true);
   }
   level.Frames(300);  // the fire settles into its rhythm
-  const unsigned long long before = bench::AllocationCount();
+  const unsigned long long before = test::AllocationCount();
   for ([[maybe_unused]] auto _ : state) level.Frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(test::AllocationCount() - before) / static_cast<double>(state.iterations()));
   int shooting = 0;
   for (const engine::Handle<game::SquadJoiner>& member : level.Squad().Joiners()) {
     shooting += member->gameObject().GetComponent<game::Gun>()->IsAutoShot() ? 1 : 0;

@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/PathChecks.h"
+#include "app/StartTime.h"
 #include "app/UsageError.h"
 #include "app/bot/BotSession.h"
 #include "app/bot/ConsentFinger.h"
@@ -150,6 +151,9 @@ PlayCommand::PlayCommand(CLI::App& program) {
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
       ->excludes(bot)
       ->excludes(_levelsOption);
+  program.add_flag("--first-frame-time", _firstFrameTime,
+                   "With a window or --screenshot: print the milliseconds from the start to the first frame shown and to the "
+                   "first frame of the game scene");
   program.add_option("--screenshot-frame", _screenshotFrame, "The frame --screenshot writes")
       ->check(FrameCount())
       ->capture_default_str();
@@ -249,6 +253,7 @@ int PlayCommand::RunWindowed() const {
   options.maxFrames = _frames;
   // Loaded once the window is up, so that a run that falls back to headless
   // has played nothing on the player's save.
+  options.afterFrame = [this, &world](long long frame) { ReportFirstFrame(world, frame); };
   options.beforeFrame = [&](long long frame) {
     if (frame != 1) return;
     try {
@@ -266,6 +271,17 @@ int PlayCommand::RunWindowed() const {
     return RunHeadless();
   }
   return 0;
+}
+
+void PlayCommand::ReportFirstFrame(engine::World& world, long long frame) const {
+  if (!_firstFrameTime) return;
+  const double ms = std::round(MillisecondsSinceStart() * 10.0) / 10.0;
+  if (frame == 1) std::cout << nlohmann::json{{"firstFrameMs", ms}}.dump() << std::endl;
+  // The boot scene comes first; the game's own first frame is what a player waits for.
+  if (!_gameFrameReported && world.ActiveScene().Name() == game::ConfigHandler::Game().SceneNames().Game) {
+    _gameFrameReported = true;
+    std::cout << nlohmann::json{{"firstGameFrameMs", ms}, {"frame", frame}}.dump() << std::endl;
+  }
 }
 
 int PlayCommand::RunHeadless() const {
@@ -298,6 +314,7 @@ int PlayCommand::RunScreenshot() const {
   options.maxFrames = _screenshotFrame;
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
+  options.afterFrame = [this, &world](long long frame) { ReportFirstFrame(world, frame); };
   options.beforeFrame = [&](long long) {
     consent.AfterFrame(world);
     PlayDemoBot(scene, world, bot);

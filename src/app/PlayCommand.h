@@ -48,6 +48,8 @@ class PlayCommand {
   int RunLevels() const;
   bool PlaysLevels() const;
   int RunScreenshot() const;
+  // --first-frame-time: a JSON line once the first frame is shown, another at the game scene's first.
+  void ReportFirstFrame(engine::World& world, long long frame) const;
   // --scene, or the boot scene of GameConfig.
   std::string Scene() const;
 
@@ -64,6 +66,8 @@ class PlayCommand {
   CLI::Option* _upgradeBudgetOption = nullptr;
   std::string _screenshot;
   long long _screenshotFrame = 60;
+  bool _firstFrameTime = false;
+  mutable bool _gameFrameReported = false;
 };
 
 }  // namespace app

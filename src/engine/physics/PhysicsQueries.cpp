@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletBridge.h"
+#include "engine/physics/detail/ShapeGeometry.h"
 
 namespace engine {
 namespace {
@@ -90,12 +91,64 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;  // stays 1: every touch along the sweep counts
   }
 
+  /// A touch worked out here rather than by the library.
+  void Add(const BallTouch& touch, Collider* collider) {
+    if (!_filter.Accepts(collider)) return;
+    _all.push_back({_origin + _direction * touch.distance, touch.normal, touch.distance, collider});
+  }
+
  private:
   QueryFilter _filter;
   glm::vec3 _origin;
   glm::vec3 _direction;
   float _length;
   std::vector<RaycastHit>& _all;
+};
+
+// Walks the colliders whose bounds the ball's path crosses, as the library's
+// own sweep does, but meets spheres, capsules and boxes in closed form: the
+// library's convex cast runs its slow penetration solver on every collider the
+// ball starts in, such as the other balls of a cluster fired together.
+class SweepWalk final : public btBroadphaseRayCallback {
+ public:
+  SweepWalk(const btSphereShape& ball, glm::vec3 origin, glm::vec3 direction, float length, SweepCollector& collector)
+      : _ball(ball),
+        _origin(origin),
+        _direction(direction),
+        _length(length),
+        _from(btQuaternion::getIdentity(), ToBullet(origin)),
+        _to(btQuaternion::getIdentity(), ToBullet(origin + direction * length)),
+        _collector(collector) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = length;
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!_collector.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape& shape = *object->getCollisionShape();
+    if (std::optional<Primitive> primitive = PrimitiveOf(shape, object->getWorldTransform())) {
+      if (auto touch = SweepBall(_origin, _direction, _length, _ball.getRadius(), *primitive)) {
+        _collector.Add(*touch, ColliderOf(*object, -1));
+      }
+      return true;
+    }
+    btCollisionWorld::objectQuerySingle(&_ball, _from, _to, object, &shape, object->getWorldTransform(), _collector,
+                                        0.0f);
+    return true;
+  }
+
+ private:
+  const btSphereShape& _ball;
+  glm::vec3 _origin;
+  glm::vec3 _direction;
+  float _length;
+  btTransform _from;
+  btTransform _to;
+  SweepCollector& _collector;
 };
 
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
@@ -150,10 +203,12 @@ void PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direc
   if (!(length > 0.0f) || !(directionLength > 0.0f) || !(radius > 0.0f)) return;
   glm::vec3 unit = direction / directionLength;
   btSphereShape ball(radius);
-  btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
-  btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * length));
+  btVector3 low;
+  btVector3 high;
+  ball.getAabb(btTransform::getIdentity(), low, high);
   SweepCollector collector({layerMask, triggers}, origin, unit, length, hits);
-  Simulation().convexSweepTest(&ball, from, to, collector);
+  SweepWalk walk(ball, origin, unit, length, collector);
+  Simulation().getBroadphase()->rayTest(ToBullet(origin), ToBullet(origin + unit * length), walk, low, high);
   SortNearestFirst(hits);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletBridge.h"
 #include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/TriggerOverlapAlgorithm.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class PairFilter final : public btOverlapFilterCallback {
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
+  TriggerOverlapAlgorithm::Choosers triggerOverlaps = TriggerOverlapAlgorithm::Register(dispatcher, configuration);
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};

@@ -55,8 +55,9 @@ class PhysicsWorld final : public WorldService {
   /// Every collider that a ball of `radius` touches while moving from `origin`
   /// along `direction` for `maxDistance`, nearest first, into `hits` (emptied
   /// first; its room is reused, so repeated sweeps allocate nothing once it is
-  /// big enough). `point` is the ball's centre at the first touch. Colliders the
-  /// ball already overlaps at `origin` may be left out: contacts report those.
+  /// big enough). `point` is the ball's centre at the first touch. A collider the
+  /// ball already overlaps at `origin` is touched at distance 0 while the ball
+  /// moves further in, else it may be left out: contacts report those.
   /// A zero `direction` or `radius` touches nothing.
   void SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                      std::vector<RaycastHit>& hits, std::uint32_t layerMask = kAllLayers,

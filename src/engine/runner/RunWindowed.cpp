@@ -74,6 +74,7 @@ long long RunWindowed(World& world, const RunOptions& options) {
       Screenshot::Save(*context, options.screenshotPath);
     }
     context->Present();
+    if (options.afterFrame) options.afterFrame(frame);
     if (world.Service<Application>().QuitRequested()) break;
     if (!window) continue;
     // The frame's work is done: a quiet moment for values the save could not take earlier.

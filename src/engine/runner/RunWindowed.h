@@ -28,6 +28,8 @@ struct RunOptions {
   bool windowInput = true;
   /// Runs before each frame with its number: for example to advance a manual clock.
   std::function<void(long long frame)> beforeFrame;
+  /// Runs after each frame is shown (its buffers swapped), with its number.
+  std::function<void(long long frame)> afterFrame;
 };
 
 /// Opens a window (or offscreen target), attaches the world's Renderer to it

@@ -1,9 +1,12 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsStage.h"
 
@@ -139,6 +142,46 @@ TEST(SphereCast, TouchesEverythingAlongTheSweepNearestFirst) {
   EXPECT_TRUE(hits.empty()) << "no ball";
   row.physics.SphereCastAll({0, 0, 0}, 0.2f, {0, 0, 0}, 100, hits);
   EXPECT_TRUE(hits.empty()) << "no direction";
+}
+
+// Each kind of shape, met by a ball of 0.25 moving along +x from the origin.
+TEST(SphereCast, MeetsEachShapeWhereItsSurfaceIs) {
+  PhysicsStage s;
+  s.Object("ball", {3, 0, 0}).AddComponent<SphereCollider>().SetRadius(0.5f);  // face at 2.5
+  GameObject& lying = s.Object("lying", {6, 0, 0});                             // a capsule along z
+  auto& capsule = lying.AddComponent<engine::CapsuleCollider>();
+  capsule.SetDirection(engine::CapsuleDirection::Z);
+  capsule.SetRadius(0.3f);
+  GameObject& turned = s.Object("turned", {9, 0, 0});  // a unit box turned 45 degrees: its edge at 9 - sqrt(0.5)
+  turned.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+  turned.AddComponent<BoxCollider>();
+  GameObject& moving = s.Object("moving", {12, 0, 0});  // a box on a body
+  s.Kinematic(moving);
+  moving.AddComponent<BoxCollider>();
+  s.physics.SyncTransforms();
+  std::vector<engine::RaycastHit> hits;
+  s.physics.SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, 20, hits);
+  ASSERT_EQ(hits.size(), 4u);
+  const float expected[] = {2.25f, 5.45f, 9.0f - std::sqrt(0.5f) - 0.25f, 11.25f};
+  const char* names[] = {"ball", "lying", "turned", "moving"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(hits[i].collider->gameObject().Name(), names[i]);
+    EXPECT_NEAR(hits[i].distance, expected[i], 1e-3f) << names[i];
+    EXPECT_NEAR(hits[i].point.x, expected[i], 1e-3f) << names[i];
+    EXPECT_NEAR(hits[i].normal.x, -1.0f, 1e-3f) << names[i];
+  }
+}
+
+TEST(SphereCast, ABallStartingInsideTouchesAtOnceOnlyWhileGoingIn) {
+  PhysicsStage s;
+  s.Object("zone", {0, 0, 0}).AddComponent<BoxCollider>().SetSize({2, 2, 2});
+  s.physics.SyncTransforms();
+  std::vector<engine::RaycastHit> hits;
+  s.physics.SphereCastAll({0.8f, 0, 0}, 0.25f, {-1, 0, 0}, 1, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].distance, 0.0f);
+  s.physics.SphereCastAll({0.8f, 0, 0}, 0.25f, {1, 0, 0}, 1, hits);
+  EXPECT_TRUE(hits.empty()) << "on its way out";
 }
 
 TEST(Overlap, BoxFindsWhatItTouches) {

@@ -1,12 +1,15 @@
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsStage.h"
 
@@ -524,5 +527,81 @@ TEST(TriggerShapes, TriggerOnAFallingBodyFallsWithIt) {
   EXPECT_LT(ball.transform().Position().y, -4.0f);
   EXPECT_GT(ball.transform().Position().y, -4.5f);
 }
+
+enum class Shape { Sphere, Capsule, Box, TurnedBox };
+
+// Each shape reaches 0.5 from its centre along x, a box turned 45 degrees about y sqrt(0.5).
+float Reach(Shape shape) { return shape == Shape::TurnedBox ? std::sqrt(0.5f) : 0.5f; }
+
+void Add(GameObject& object, Shape shape) {
+  switch (shape) {
+    case Shape::Sphere:
+      object.AddComponent<SphereCollider>();
+      return;
+    case Shape::Capsule:
+      object.AddComponent<engine::CapsuleCollider>().SetHeight(3.0f);
+      return;
+    case Shape::TurnedBox:
+      object.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+      [[fallthrough]];
+    case Shape::Box:
+      object.AddComponent<BoxCollider>();
+      return;
+  }
+}
+
+struct OverlapCase {
+  Shape trigger;
+  Shape other;
+  bool otherIsTrigger;
+};
+
+class TriggerOverlap : public ::testing::TestWithParam<OverlapCase> {};
+
+// Side by side along x, a hair apart and then a hair into each other; then the
+// trigger's centre is put inside the other shape, where both cores overlap.
+TEST_P(TriggerOverlap, BeginsExactlyWhereTheShapesMeet) {
+  const OverlapCase c = GetParam();
+  PhysicsStage s;
+  GameObject& zone = s.Object("zone", {0, 0, 0});
+  Add(zone, c.trigger);
+  zone.GetComponent<engine::Collider>()->SetTrigger(true);
+  s.Listen(zone);
+  const float touching = Reach(c.trigger) + Reach(c.other);
+  GameObject& other = s.Object("other", {touching + 0.01f, 0, 0});
+  s.Kinematic(other);
+  Add(other, c.other);
+  other.GetComponent<engine::Collider>()->SetTrigger(c.otherIsTrigger);
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{});
+  other.transform().SetPosition({touching - 0.01f, 0, 0});
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerEnter:other"});
+  other.transform().SetPosition({0.1f, 0.2f, 0});
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerStay:other"});
+  other.transform().SetPosition({touching + 0.01f, 0, 0});
+  s.Frame();
+  EXPECT_EQ(s.Take(), Log{"zone.TriggerExit:other"});
+}
+
+std::vector<OverlapCase> OverlapCases() {
+  std::vector<OverlapCase> cases;
+  for (Shape trigger : {Shape::Sphere, Shape::Capsule, Shape::Box}) {
+    for (Shape other : {Shape::Sphere, Shape::Capsule, Shape::Box, Shape::TurnedBox}) {
+      for (bool otherIsTrigger : {false, true}) cases.push_back({trigger, other, otherIsTrigger});
+    }
+  }
+  return cases;
+}
+
+const char* const kShapeNames[] = {"Sphere", "Capsule", "Box", "TurnedBox"};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerOverlap, ::testing::ValuesIn(OverlapCases()),
+                         [](const ::testing::TestParamInfo<OverlapCase>& param) {
+                           return std::string(kShapeNames[static_cast<int>(param.param.trigger)]) + "Meets" +
+                                  kShapeNames[static_cast<int>(param.param.other)] +
+                                  (param.param.otherIsTrigger ? "Trigger" : "Solid");
+                         });
 
 }  // namespace

@@ -27,4 +27,22 @@ Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
   return static_cast<Collider*>(shape->getUserPointer());
 }
 
+std::optional<Primitive> PrimitiveOf(const btCollisionShape& shape, const btTransform& transform) {
+  glm::vec3 center = ToGlm(transform.getOrigin());
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      return RoundedSegment{center, center, static_cast<const btSphereShape&>(shape).getRadius()};
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      btVector3 spine = transform.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      return RoundedSegment{center - ToGlm(spine), center + ToGlm(spine), capsule.getRadius()};
+    }
+    case BOX_SHAPE_PROXYTYPE:
+      return OrientedBox{center, ToPose(transform).rotation,
+                         ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin())};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace engine

@@ -3,9 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 #include "engine/physics/detail/Pose.h"
+#include "engine/physics/detail/ShapeGeometry.h"
 
 class btCollisionObject;
+class btCollisionShape;
 class btQuaternion;
 class btTransform;
 class btVector3;
@@ -29,5 +33,8 @@ Pose ToPose(const btTransform& transform);
 /// The collider behind a collision object; `childIndex` picks the part of a
 /// body made of several colliders. Null for a body without colliders.
 Collider* ColliderOf(const btCollisionObject& object, int childIndex);
+
+/// A sphere, capsule or box shape placed by `transform`, in closed form; none for other shapes.
+std::optional<Primitive> PrimitiveOf(const btCollisionShape& shape, const btTransform& transform);
 
 }  // namespace engine
