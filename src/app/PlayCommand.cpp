@@ -1,5 +1,9 @@
 #include "app/PlayCommand.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +41,10 @@ namespace app {
 namespace {
 
 bool DisplayUsable() {
+#ifdef __EMSCRIPTEN__
+  // A page always has its canvas; node has none.
+  return EM_ASM_INT({ return typeof document !== 'undefined'; }) != 0;
+#endif
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(variable);
     if (value && *value) return true;
@@ -233,8 +241,14 @@ void PlayCommand::CheckScene() const {
 }
 
 int PlayCommand::RunWindowed() const {
-  engine::SystemClock clock;
-  engine::World world(clock);
+  // In a page the frames run after this call has returned to the browser: what they play lives
+  // on the heap, for as long as the page.
+  struct Session {
+    engine::SystemClock clock;
+    engine::World world{clock};
+  };
+  auto session = std::make_unique<Session>();
+  engine::World& world = session->world;
   StartWallClock(world);
   world.Service<engine::Audio>().OpenDevice();
   engine::RunOptions options;
@@ -242,15 +256,18 @@ int PlayCommand::RunWindowed() const {
   options.maxFrames = _frames;
   // Loaded once the window is up, so that a run that falls back to headless
   // has played nothing on the player's save.
-  options.beforeFrame = [&](long long frame) {
+  options.beforeFrame = [&world, scene = Scene()](long long frame) {
     if (frame != 1) return;
     try {
       game::App::Init(world);
     } catch (const std::runtime_error& e) {
       spdlog::warn("{}; keeping the default frame rate", e.what());
     }
-    LoadScene(world, Scene());
+    LoadScene(world, scene);
   };
+#ifdef __EMSCRIPTEN__
+  session.release();
+#endif
   try {
     engine::RunWindowed(world, options);
   } catch (const std::runtime_error& e) {
