@@ -17,6 +17,14 @@ set(se_web_left_out
   game/audio/ShippedSoundsTest.cpp      # records the device in a forked process
   game/persistence/StoreSavingTypeFailureTest.cpp)  # a forked writer holds the save
 
+# Tests that run but cannot pass under node: the C library words these errors its own way
+# ("Symbolic link loop", "Filename too long").
+set(se_web_skipped
+  Validate.NamesAFileBehindALinkLoopAndGoesOn
+  Cases/UnreadableContent.IsRefusedNamingTheFile/NameLongerThanTheFileSystemAllows
+  Cases/UnreadableContent.IsRefusedNamingTheFile/SymbolicLinkLoop)
+list(JOIN se_web_skipped ":" se_web_filter)
+
 find_program(SE_NODE node REQUIRED)
 function(se_web_test_suite name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -32,7 +40,7 @@ function(se_web_test_suite name dir)
   target_link_options(${name} PRIVATE ${SE_WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/web/NodeEnvironment.js")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/NodeEnvironment.js)
-  add_test(NAME ${name} COMMAND ${SE_NODE} --no-experimental-fetch $<TARGET_FILE:${name}>)
+  add_test(NAME ${name} COMMAND ${SE_NODE} --no-experimental-fetch $<TARGET_FILE:${name}> --gtest_filter=-${se_web_filter})
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT "SE_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
 endfunction()
 

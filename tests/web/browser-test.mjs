@@ -38,6 +38,15 @@ const browser = await chromium.launch({
 });
 const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 const page = await context.newPage();
+// When the game last wrote its storage.
+await page.addInitScript(() => {
+  const setItem = Storage.prototype.setItem;
+  window.lastStorageWrite = 0;
+  Storage.prototype.setItem = function (key, value) {
+    window.lastStorageWrite = performance.now();
+    return setItem.call(this, key, value);
+  };
+});
 const errors = [];
 page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
 page.on("pageerror", (error) => errors.push(String(error)));
@@ -100,6 +109,7 @@ const loadStart = Date.now();
 await page.goto(address);
 const first = await firstFrame();
 const loadToFirstFrame = Date.now() - loadStart;
+if (await page.locator("#loading").isVisible()) fail("the loading note still covers the game");
 const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
 if (size[0] !== 720 || size[1] !== 1280) fail(`canvas is ${size[0]}x${size[1]}, not 720x1280 on a 360x640 screen at ratio 2`);
 
@@ -113,15 +123,20 @@ const afterTap = await canvasPixels();
 const tapChange = await difference(beforeTap, afterTap);
 if (tapChange < 0.2) fail(`tapping the settings button changed ${(tapChange * 100).toFixed(1)}% of the screen`);
 
-// A save taken by the page, then a reload 30 ms later: the values are all there.
+// Each start of the game counts itself in the save. A reload 30 ms after the game's last write
+// finds that count, and this start adds one.
+const plays = () => page.evaluate(() => localStorage.getItem("squad-escort/PlaysCount"));
+const playsBefore = await plays();
 const keysBefore = await storedKeys();
+if (!/^s[0-9]+$/.test(playsBefore ?? "")) fail(`no play count saved (${playsBefore}); the page's storage holds ${keysBefore}`);
+await page.evaluate(() => new Promise((done) => setTimeout(done, Math.max(0, window.lastStorageWrite + 30 - performance.now()))));
 await page.reload();
 const second = await firstFrame();
+const playsAfter = await plays();
 const keysAfter = await storedKeys();
-if (keysBefore.length === 0) fail("the game saved nothing into the page's storage");
-if (JSON.stringify(keysAfter.slice(0, keysBefore.length)) !== JSON.stringify(keysBefore) && !keysBefore.every((k) => keysAfter.includes(k))) {
-  fail(`keys lost over a reload: ${keysBefore.filter((k) => !keysAfter.includes(k))}`);
-}
+if (playsAfter !== `s${Number(playsBefore.slice(1)) + 1}`) fail(`after a reload the play count is ${playsAfter}, after ${playsBefore}`);
+const lost = keysBefore.filter((k) => !keysAfter.includes(k));
+if (lost.length) fail(`keys lost over a reload: ${lost}`);
 
 // A finger on the stick starts the level and steers the squad up the screen.
 const cdp = await context.newCDPSession(page);
@@ -150,6 +165,6 @@ for (const file of ["squad-escort.wasm", "squad-escort.js", "squad-escort.data"]
   const bytes = fs.readFileSync(path.join(pageDir, file));
   sizes[file] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length, brotli: zlib.brotliCompressSync(bytes).length };
 }
-console.log(JSON.stringify({ loadToFirstFrameMs: loadToFirstFrame, reloadToFirstFrameMs: second.ms, tapChange, dragChange, savedKeys: keysBefore.length, sizes }));
+console.log(JSON.stringify({ loadToFirstFrameMs: loadToFirstFrame, reloadToFirstFrameMs: second.ms, tapChange, dragChange, savedKeys: keysBefore.length, plays: [playsBefore, playsAfter], sizes }));
 await browser.close();
 server.close();

@@ -47,12 +47,12 @@ std::optional<system_clock::time_point> ParseUtcTimestamp(std::string_view text)
                                          std::chrono::day{static_cast<unsigned>(*day)}};
   if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
   // Days the clock can hold (its ticks are nanoseconds on some platforms: years 1678 to 2261).
-  const std::chrono::sys_days day{date};
-  if (day <= std::chrono::ceil<days>(system_clock::time_point::min()) ||
-      day >= std::chrono::floor<days>(system_clock::time_point::max())) {
+  const std::chrono::sys_days midnight{date};
+  if (midnight <= std::chrono::ceil<days>(system_clock::time_point::min()) ||
+      midnight >= std::chrono::floor<days>(system_clock::time_point::max())) {
     return std::nullopt;
   }
-  return day + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
+  return midnight + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
          std::chrono::seconds(*second) + milliseconds(*millis);
 }
 

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -51,6 +52,15 @@ void FollowPixelRatio() {
   emscripten_get_canvas_element_size(kCanvas, &current[0], &current[1]);
   if (current[0] != width || current[1] != height) emscripten_set_canvas_element_size(kCanvas, width, height);
 }
+
+// Emscripten's GLFW turns each touch into a press at the mouse's last place; touches are ours.
+EM_JS(void, TakeTouchesFromGlfw, (), {
+  var canvas = Module["canvas"];
+  canvas.removeEventListener("touchmove", GLFW.onMousemove, true);
+  canvas.removeEventListener("touchstart", GLFW.onMouseButtonDown, true);
+  canvas.removeEventListener("touchcancel", GLFW.onMouseButtonUp, true);
+  canvas.removeEventListener("touchend", GLFW.onMouseButtonUp, true);
+});
 
 int CanvasSize(int axis) {
   int size[2] = {0, 0};
@@ -99,6 +109,7 @@ struct Window::Impl {
   }
 
   void ListenForTouches() {
+    TakeTouchesFromGlfw();
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
     emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);

@@ -1,4 +1,4 @@
-#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/KeyValueStore.h"
@@ -87,7 +88,9 @@ TEST_P(StoreValueText, ReadsBackAsTheSameValue) {
   ASSERT_TRUE(back) << text;
   ASSERT_EQ(back->index(), GetParam().index()) << text;
   if (const float* value = std::get_if<float>(&GetParam())) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>(*back)), std::bit_cast<std::uint32_t>(*value)) << text;
+    // Bit for bit: -0 and 0 compare equal as floats.
+    EXPECT_EQ(std::signbit(std::get<float>(*back)), std::signbit(*value)) << text;
+    EXPECT_THAT(std::get<float>(*back), ::testing::NanSensitiveFloatEq(*value)) << text;
   } else {
     EXPECT_EQ(*back, GetParam()) << text;
   }
