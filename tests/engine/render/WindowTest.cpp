@@ -200,5 +200,25 @@ TEST(RunWindowedOffscreen, RunsTheFramesAndShootsTheChosenOne) {
   EXPECT_THROW(RunWindowed(scene.world, options), std::invalid_argument);
 }
 
+// A quit button ends the loop after the frame that pressed it, as the page's loop ends too.
+TEST(RunWindowedOffscreen, QuittingEndsTheRunAfterThatFrame) {
+  try {
+    OffscreenContext probe(8, 8);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no offscreen OpenGL on this machine: " << e.what();
+  }
+  BallScene scene;
+  RunOptions options;
+  options.offscreen = true;
+  options.window.width = 32;
+  options.window.height = 32;
+  options.maxFrames = 10;
+  options.beforeFrame = [&](long long frame) {
+    if (frame == 3) scene.world.Service<Application>().Quit();
+  };
+  EXPECT_EQ(RunWindowed(scene.world, options), 3);
+  EXPECT_EQ(scene.world.time().FrameCount(), 3);
+}
+
 }  // namespace
 }  // namespace engine
