@@ -1,9 +1,14 @@
 #include "app/PlayCommand.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +44,10 @@ namespace app {
 namespace {
 
 bool DisplayUsable() {
+#ifdef __EMSCRIPTEN__
+  // A page always has its canvas; node has none.
+  return EM_ASM_INT({ return typeof document !== 'undefined'; }) != 0;
+#endif
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(variable);
     if (value && *value) return true;
@@ -100,6 +109,21 @@ CLI::Validator UtcTime() {
         return fmt::format("'{}' is not a UTC time such as 2030-01-02T08:30:00Z", text);
       },
       "UTC-TIME");
+}
+
+// --first-frame-time: a JSON line once the first frame is shown, another at the game scene's
+// first (the boot scene comes first; the game's own first frame is what a player waits for).
+// Owned by the frame loop's callback: in a page the loop outlives the command.
+std::function<void(long long)> FirstFrameReport(engine::World& world) {
+  auto gameFrameReported = std::make_shared<bool>(false);
+  return [&world, gameFrameReported](long long frame) {
+    const double ms = std::round(MillisecondsSinceStart() * 10.0) / 10.0;
+    if (frame == 1) std::cout << nlohmann::json{{"firstFrameMs", ms}}.dump() << std::endl;
+    if (!*gameFrameReported && world.ActiveScene().Name() == game::ConfigHandler::Game().SceneNames().Game) {
+      *gameFrameReported = true;
+      std::cout << nlohmann::json{{"firstGameFrameMs", ms}, {"frame", frame}}.dump() << std::endl;
+    }
+  };
 }
 
 }  // namespace
@@ -244,8 +268,14 @@ void PlayCommand::CheckScene() const {
 }
 
 int PlayCommand::RunWindowed() const {
-  engine::SystemClock clock;
-  engine::World world(clock);
+  // In a page the frames run after this call has returned to the browser: what they play lives
+  // on the heap, for as long as the page.
+  struct Session {
+    engine::SystemClock clock;
+    engine::World world{clock};
+  };
+  auto session = std::make_unique<Session>();
+  engine::World& world = session->world;
   StartWallClock(world);
   world.Service<engine::Audio>().OpenDevice();
   engine::RunOptions options;
@@ -253,16 +283,19 @@ int PlayCommand::RunWindowed() const {
   options.maxFrames = _frames;
   // Loaded once the window is up, so that a run that falls back to headless
   // has played nothing on the player's save.
-  options.afterFrame = [this, &world](long long frame) { ReportFirstFrame(world, frame); };
-  options.beforeFrame = [&](long long frame) {
+  if (_firstFrameTime) options.afterFrame = FirstFrameReport(world);
+  options.beforeFrame = [&world, scene = Scene()](long long frame) {
     if (frame != 1) return;
     try {
       game::App::Init(world);
     } catch (const std::runtime_error& e) {
       spdlog::warn("{}; keeping the default frame rate", e.what());
     }
-    LoadScene(world, Scene());
+    LoadScene(world, scene);
   };
+#ifdef __EMSCRIPTEN__
+  session.release();
+#endif
   try {
     engine::RunWindowed(world, options);
   } catch (const std::runtime_error& e) {
@@ -273,16 +306,6 @@ int PlayCommand::RunWindowed() const {
   return 0;
 }
 
-void PlayCommand::ReportFirstFrame(engine::World& world, long long frame) const {
-  if (!_firstFrameTime) return;
-  const double ms = std::round(MillisecondsSinceStart() * 10.0) / 10.0;
-  if (frame == 1) std::cout << nlohmann::json{{"firstFrameMs", ms}}.dump() << std::endl;
-  // The boot scene comes first; the game's own first frame is what a player waits for.
-  if (!_gameFrameReported && world.ActiveScene().Name() == game::ConfigHandler::Game().SceneNames().Game) {
-    _gameFrameReported = true;
-    std::cout << nlohmann::json{{"firstGameFrameMs", ms}, {"frame", frame}}.dump() << std::endl;
-  }
-}
 
 int PlayCommand::RunHeadless() const {
   std::cout << RunDemoHeadless(Scene(), _frames > 0 ? _frames : kDefaultHeadlessFrames).dump() << std::endl;
@@ -314,7 +337,7 @@ int PlayCommand::RunScreenshot() const {
   options.maxFrames = _screenshotFrame;
   options.screenshotFrame = _screenshotFrame;
   options.screenshotPath = _screenshot;
-  options.afterFrame = [this, &world](long long frame) { ReportFirstFrame(world, frame); };
+  if (_firstFrameTime) options.afterFrame = FirstFrameReport(world);
   options.beforeFrame = [&](long long) {
     consent.AfterFrame(world);
     PlayDemoBot(scene, world, bot);

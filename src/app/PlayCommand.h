@@ -48,8 +48,6 @@ class PlayCommand {
   int RunLevels() const;
   bool PlaysLevels() const;
   int RunScreenshot() const;
-  // --first-frame-time: a JSON line once the first frame is shown, another at the game scene's first.
-  void ReportFirstFrame(engine::World& world, long long frame) const;
   // --scene, or the boot scene of GameConfig.
   std::string Scene() const;
 
@@ -67,7 +65,6 @@ class PlayCommand {
   std::string _screenshot;
   long long _screenshotFrame = 60;
   bool _firstFrameTime = false;
-  mutable bool _gameFrameReported = false;
 };
 
 }  // namespace app

@@ -7,11 +7,14 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioClip.h"
+
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 namespace engine {
 namespace {
@@ -39,6 +42,10 @@ struct AlVoice {
   int clipId = 0;     // 0: no clip
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL is its Web Audio: no sound card library to quieten.
+void QuietenLibraryErrors() {}
+#else
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card OpenAL Soft, and the ALSA library it loads, print a
@@ -54,6 +61,7 @@ void QuietenLibraryErrors() {
     if (void* set = dlsym(alsa, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(&IgnoreAlsaError);
   }
 }
+#endif
 
 }  // namespace
 

@@ -24,7 +24,8 @@ std::vector<std::string> SplitEnumMemberNames(std::string_view list);
         ::engine::SplitEnumMemberNames(#__VA_ARGS__);                              \
     return names;                                                                  \
   }                                                                                \
-  inline constexpr std::string_view EnumTypeName(Name) { return #Name; }
+  /* unused in some files: clang warns of that within an anonymous namespace */ \
+  [[maybe_unused]] inline constexpr std::string_view EnumTypeName(Name) { return #Name; }
 
 namespace engine {
 

@@ -6,16 +6,32 @@
 #include <cstring>
 #include <thread>
 
-#include <spawn.h>
 #include <spdlog/spdlog.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
+#include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
 
-bool LaunchXdgOpen(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+// A new tab, cut off from this page: with noopener the browser tells nothing back, not even
+// whether it blocked the tab, so only a missing window (node) counts as failure.
+EM_JS(int, OpenInNewTab, (const char* url), {
+  if (typeof window === "undefined") return 0;
+  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  return 1;
+});
+
+bool LaunchBrowser(const std::string& url) { return OpenInNewTab(url.c_str()) != 0; }
+#else
+bool LaunchBrowser(const std::string& url) {
   // The address is one argument of its own: nothing in it is ever parsed by a shell.
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -31,6 +47,7 @@ bool LaunchXdgOpen(const std::string& url) {
   }).detach();
   return true;
 }
+#endif
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -42,7 +59,7 @@ void SleepThread(double seconds) { std::this_thread::sleep_for(std::chrono::dura
 
 }  // namespace
 
-Application::Application(World&) : _sleep(SleepThread), _launch(LaunchXdgOpen) {}
+Application::Application(World&) : _sleep(SleepThread), _launch(LaunchBrowser) {}
 
 void Application::SetPacing(const Clock& clock, Sleeper sleep) {
   _pacingClock = &clock;

@@ -2,16 +2,29 @@
 
 #include <spdlog/spdlog.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
 // What a phone plays for either pulse.
 constexpr int kPulseMilliseconds = 100;
 
+#ifdef __EMSCRIPTEN__
+// The browser's vibration where it has one (phones' browsers mostly; not every one).
+EM_JS(void, BrowserVibrate, (int milliseconds), {
+  if (typeof navigator !== "undefined" && typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+});
+#endif
+
 }  // namespace
 
 void Haptics::Init() {
+#ifndef __EMSCRIPTEN__
   spdlog::debug("haptics: no vibration motor on this platform; pulses are only logged");
+#endif
 }
 
 void Haptics::VibratePeek() {
@@ -25,6 +38,9 @@ void Haptics::VibratePop() {
 void Haptics::Pulse(const char* kind) {
   if (!_active) return;
   spdlog::debug("haptics: {} pulse ({} ms)", kind, kPulseMilliseconds);
+#ifdef __EMSCRIPTEN__
+  BrowserVibrate(kPulseMilliseconds);
+#endif
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/KeyValueStoreCheckpointer.h"
 #include "engine/platform/KeyValueStoreFile.h"
 #include "engine/platform/KeyValueStorePending.h"
@@ -157,6 +158,8 @@ struct KeyValueStore::Impl {
   bool sawNothing = false;  // nothing was at `path` when opened
   Statement set, get, remove, removeAll, keysFrom, begin, commit, rollback;
   std::unique_ptr<KeyValueStoreCheckpointer> checkpointer;
+
+  std::unique_ptr<KeyValueStoreMirror> mirror;
 
   PendingWrites pending;
   std::optional<SteadyClock::time_point> retryAt;  // none: try at the next write
@@ -406,6 +409,11 @@ int KeyValueStore::Impl::Commit(const std::vector<StoreWrite>& writes, bool clea
 WriteResult KeyValueStore::Impl::Write(const std::vector<StoreWrite>& writes, bool clearFirst) {
   if (pending.Empty() && writable && !CheckpointHoldsLock()) {
     const int rc = Commit(writes, clearFirst);
+    if (rc == SQLITE_OK && mirror && !mirror->Write(writes, clearFirst)) {
+      spdlog::error("save store: its durable copy did not take {} value(s) (out of space?); they are kept for "
+                    "this run only", writes.size());
+      return WriteResult::KeptInMemory;
+    }
     if (rc == SQLITE_OK) return WriteResult::Saved;
     pending.Add(writes, clearFirst);
     OnWriteFailed(rc);
@@ -502,6 +510,17 @@ KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)
 KeyValueStore KeyValueStore::InMemory() {
   auto impl = std::make_unique<Impl>(fs::path());
   impl->UseMemory();
+  return KeyValueStore(std::move(impl));
+}
+KeyValueStore KeyValueStore::Mirrored(std::unique_ptr<KeyValueStoreMirror> mirror) {
+  auto impl = std::make_unique<Impl>(fs::path());
+  impl->UseMemory();
+  std::vector<StoreWrite> values;
+  for (auto& [key, value] : mirror->Load()) values.push_back({std::move(key), std::move(value)});
+  if (!values.empty() && impl->Commit(values, false) != SQLITE_OK) {
+    spdlog::error("save store: cannot take its saved values in: {}", sqlite3_errmsg(impl->db.get()));
+  }
+  impl->mirror = std::move(mirror);
   return KeyValueStore(std::move(impl));
 }
 KeyValueStore::~KeyValueStore() = default;
@@ -608,10 +627,15 @@ fs::path& CurrentStoreFile() {
 
 KeyValueStore& PlatformStore() {
   auto& store = CurrentStore();
+#ifdef __EMSCRIPTEN__
+  // A page has no file that lasts: its local storage does, and takes each write at once.
+  if (!store) store.emplace(KeyValueStore::Mirrored(std::make_unique<BrowserStorage>()));
+#else
   if (!store) {
     CurrentStoreFile() = DefaultStorePath();
     store.emplace(CurrentStoreFile());
   }
+#endif
   return *store;
 }
 

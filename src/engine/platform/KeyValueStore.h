@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/KeyValueStoreMirror.h"
 #include "engine/platform/KeyValueStoreWrite.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ class KeyValueStore {
   explicit KeyValueStore(const std::filesystem::path& path);
   /// A fresh, empty store in memory that is gone when it is destroyed.
   static KeyValueStore InMemory();
+  /// A store in memory that starts with `mirror`'s values and writes every change through to
+  /// it before the change returns (Saved when the mirror took it).
+  static KeyValueStore Mirrored(std::unique_ptr<KeyValueStoreMirror> mirror);
   /// Makes a last attempt to write what is kept in memory.
   ~KeyValueStore();
   KeyValueStore(KeyValueStore&&) noexcept;

@@ -213,6 +213,25 @@ Db OpenSnapshot(const fs::path& path, bool& immutable) {
   return db;
 }
 
+namespace {
+
+int PutInPlace(const std::string& temporary, const fs::path& path) {
+#ifdef __EMSCRIPTEN__
+  // Emscripten's file systems have no hard links, and no other process shares them: nothing
+  // can make the store between the look and the rename.
+  std::error_code error;
+  if (fs::exists(path, error)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(temporary.c_str(), path.c_str());
+#else
+  return ::link(temporary.c_str(), path.c_str());
+#endif
+}
+
+}  // namespace
+
 std::string CreateAtomically(const fs::path& path) {
   std::string temporary = path.string() + ".new-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
@@ -229,7 +248,7 @@ std::string CreateAtomically(const fs::path& path) {
     problem = fmt::format("cannot be created: a new store {}", error.what());
   }
   // Unlike a rename, a link never replaces a store another copy made meanwhile.
-  if (problem.empty() && ::link(temporary.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+  if (problem.empty() && PutInPlace(temporary, path) != 0 && errno != EEXIST) {
     problem = fmt::format("cannot be created ({})", LastError().message());
   }
   RemoveWithSidecars(temporary);

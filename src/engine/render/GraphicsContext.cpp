@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 
 #include "engine/render/detail/DriverResidency.h"
 

@@ -3,6 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __EMSCRIPTEN__
+// A browser draws only into a page's canvas: offscreen drawing is the desktop's.
+namespace engine {
+
+struct OffscreenContext::Impl {};
+
+OffscreenContext::OffscreenContext(int width, int height, int) : _width(width), _height(height) {
+  throw std::runtime_error("no offscreen context in the browser");
+}
+OffscreenContext::~OffscreenContext() = default;
+void OffscreenContext::MakeCurrent() {}
+unsigned OffscreenContext::DrawFramebuffer() const { return 0; }
+void OffscreenContext::Present() {}
+Image OffscreenContext::ReadPixels() { return Image(0, 0); }
+
+}  // namespace engine
+#else
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -131,3 +148,4 @@ Image OffscreenContext::ReadPixels() {
 }
 
 }  // namespace engine
+#endif

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 #include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
 

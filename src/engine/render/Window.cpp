@@ -1,13 +1,20 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 // epoxy provides the GL declarations; GLFW must not pull in its own.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 namespace {
@@ -29,6 +36,40 @@ void StopGlfw() {
   if (gOpenWindows == 0) glfwTerminate();
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas: its CSS size is the page's layout; its backing store follows the device
+// pixel ratio, so a phone draws at its screen's own resolution.
+constexpr const char* kCanvas = "#canvas";
+
+void FollowPixelRatio() {
+  double cssWidth = 0;
+  double cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int current[2] = {0, 0};
+  emscripten_get_canvas_element_size(kCanvas, &current[0], &current[1]);
+  if (current[0] != width || current[1] != height) emscripten_set_canvas_element_size(kCanvas, width, height);
+}
+
+// Emscripten's GLFW turns each touch into a press at the mouse's last place; touches are ours.
+EM_JS(void, TakeTouchesFromGlfw, (), {
+  var canvas = Module["canvas"];
+  canvas.removeEventListener("touchmove", GLFW.onMousemove, true);
+  canvas.removeEventListener("touchstart", GLFW.onMouseButtonDown, true);
+  canvas.removeEventListener("touchcancel", GLFW.onMouseButtonUp, true);
+  canvas.removeEventListener("touchend", GLFW.onMouseButtonUp, true);
+});
+
+int CanvasSize(int axis) {
+  int size[2] = {0, 0};
+  emscripten_get_canvas_element_size(kCanvas, &size[0], &size[1]);
+  return size[axis];
+}
+#endif
+
+
 }  // namespace
 
 struct Window::Impl {
@@ -38,19 +79,70 @@ struct Window::Impl {
   static WindowEventSink* SinkOf(GLFWwindow* window) {
     return static_cast<Impl*>(glfwGetWindowUserPointer(window))->sink;
   }
+
+#ifdef __EMSCRIPTEN__
+  // The finger that is the pointer, while it is down.
+  std::optional<long> finger;
+
+  // One finger is the pointer, as the mouse is: Emscripten's GLFW leaves touches out.
+  static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
+    Impl& impl = *static_cast<Impl*>(data);
+    double cssWidth = 1;
+    double cssHeight = 1;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    for (int i = 0; i < event->numTouches; ++i) {
+      const EmscriptenTouchPoint& touch = event->touches[i];
+      if (!touch.isChanged) continue;
+      if (!impl.finger && type == EMSCRIPTEN_EVENT_TOUCHSTART) impl.finger = touch.identifier;
+      if (impl.finger != touch.identifier || impl.sink == nullptr) continue;
+      // Canvas pixels, as GLFW reports the mouse.
+      impl.sink->OnCursorMoved(touch.targetX * CanvasSize(0) / std::max(cssWidth, 1.0),
+                               touch.targetY * CanvasSize(1) / std::max(cssHeight, 1.0));
+      if (type == EMSCRIPTEN_EVENT_TOUCHSTART) impl.sink->OnMouseButton(0, true);
+      if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        impl.sink->OnMouseButton(0, false);
+        impl.finger.reset();
+      }
+    }
+    // Handled: the browser makes up no mouse events from the touch, and does not scroll.
+    return EM_TRUE;
+  }
+
+  void ListenForTouches() {
+    TakeTouchesFromGlfw();
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
+  }
+
+  void StopListening() {
+    for (auto set : {emscripten_set_touchstart_callback_on_thread, emscripten_set_touchmove_callback_on_thread,
+                     emscripten_set_touchend_callback_on_thread, emscripten_set_touchcancel_callback_on_thread}) {
+      set(kCanvas, nullptr, EM_TRUE, nullptr, EM_CALLBACK_THREAD_CONTEXT_CALLING_THREAD);
+    }
+  }
+#endif
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
   StartGlfw();
   glfwDefaultWindowHints();
+#ifdef __EMSCRIPTEN__
+  // WebGL 2, the browser's OpenGL ES 3.0.
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#else
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+#endif
   glfwWindowHint(GLFW_RESIZABLE, options.resizable ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_SAMPLES, options.samples > 1 ? options.samples : 0);
-  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
   GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (window == nullptr) {
@@ -74,6 +166,10 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) glfwSetWindowShouldClose(w, GLFW_TRUE);
     if (WindowEventSink* sink = Impl::SinkOf(w)) sink->OnKey(key, action == GLFW_PRESS);
   });
+#ifdef __EMSCRIPTEN__
+  _impl->ListenForTouches();
+  FollowPixelRatio();
+#endif
   MakeCurrent();
   glfwSwapInterval(options.vsync ? 1 : 0);
   spdlog::info("Window {}x{}, framebuffer {}x{}, {}", options.width, options.height, FramebufferWidth(),
@@ -82,6 +178,9 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
 
 Window::~Window() {
   ReleaseUsers();
+#ifdef __EMSCRIPTEN__
+  _impl->StopListening();
+#endif
   glfwDestroyWindow(_impl->window);
   --gOpenWindows;
   StopGlfw();
@@ -89,6 +188,20 @@ Window::~Window() {
 
 void Window::MakeCurrent() { glfwMakeContextCurrent(_impl->window); }
 
+void Window::Present() { glfwSwapBuffers(_impl->window); }
+
+Image Window::ReadPixels() {
+  MakeCurrent();
+  return ReadFramebuffer(0, FramebufferWidth(), FramebufferHeight());
+}
+
+#ifdef __EMSCRIPTEN__
+int Window::FramebufferWidth() const { return CanvasSize(0); }
+int Window::FramebufferHeight() const { return CanvasSize(1); }
+// GLFW reports the cursor in canvas pixels there: a window unit is a framebuffer pixel.
+int Window::Width() const { return FramebufferWidth(); }
+int Window::Height() const { return FramebufferHeight(); }
+#else
 int Window::FramebufferWidth() const {
   int width = 0;
   glfwGetFramebufferSize(_impl->window, &width, nullptr);
@@ -99,13 +212,6 @@ int Window::FramebufferHeight() const {
   int height = 0;
   glfwGetFramebufferSize(_impl->window, nullptr, &height);
   return height;
-}
-
-void Window::Present() { glfwSwapBuffers(_impl->window); }
-
-Image Window::ReadPixels() {
-  MakeCurrent();
-  return ReadFramebuffer(0, FramebufferWidth(), FramebufferHeight());
 }
 
 int Window::Width() const {
@@ -119,11 +225,18 @@ int Window::Height() const {
   glfwGetWindowSize(_impl->window, nullptr, &height);
   return height;
 }
+#endif
 
 void Window::SetTitle(const std::string& title) { glfwSetWindowTitle(_impl->window, title.c_str()); }
 bool Window::ShouldClose() const { return glfwWindowShouldClose(_impl->window) != 0; }
 void Window::RequestClose() { glfwSetWindowShouldClose(_impl->window, GLFW_TRUE); }
-void Window::PollEvents() { glfwPollEvents(); }
+void Window::PollEvents() {
+#ifdef __EMSCRIPTEN__
+  // The page's layout may have changed (a phone turned, a browser bar hidden).
+  FollowPixelRatio();
+#endif
+  glfwPollEvents();
+}
 void Window::SetEventSink(WindowEventSink* sink) { _impl->sink = sink; }
 
 }  // namespace engine

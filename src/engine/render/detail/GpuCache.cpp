@@ -3,7 +3,7 @@
 #include <cassert>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"

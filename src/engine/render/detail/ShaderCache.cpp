@@ -4,14 +4,17 @@
 #include <cassert>
 #include <stdexcept>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 #include <fmt/format.h>
 
 namespace engine::render_detail {
 namespace {
 
-// The one line a web build swaps for "#version 300 es".
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersionLine = "#version 300 es\n";
+#else
 constexpr const char* kVersionLine = "#version 330 core\n";
+#endif
 
 std::string InfoLog(GLuint object, bool program) {
   GLint length = 0;

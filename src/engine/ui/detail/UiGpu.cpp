@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "engine/render/detail/Gl.h"
 
 #include "engine/render/Texture.h"
 #include "engine/ui/UiMeshBuilder.h"

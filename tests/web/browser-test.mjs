@@ -1,0 +1,170 @@
+// The page as a phone's browser shows it, in headless Chromium: it loads, draws its first frame,
+// a tap on a button and a drag on the stick work, a save outlives a reload, and nothing is
+// printed as an error. Prints one JSON line of figures; exits non-zero on the first failure.
+// Usage: node browser-test.mjs PAGE_DIR [CHROMIUM]
+import http from "node:http";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { chromium } from "playwright-core";
+
+const pageDir = path.resolve(process.argv[2] ?? "build/web");
+const browserPath = process.argv[3] ?? "/usr/bin/chromium";
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+
+function fail(message) {
+  console.error(`browser test: ${message}`);
+  process.exit(1);
+}
+
+// The page's own files only, as a static web server gives them.
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+  const file = path.join(pageDir, name === "/" ? "index.html" : name);
+  if (!file.startsWith(pageDir) || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((done) => server.listen(0, "127.0.0.1", done));
+const address = `http://127.0.0.1:${server.address().port}/`;
+
+// A phone held upright: 360x640 CSS pixels at twice the density, touch only.
+const browser = await chromium.launch({
+  executablePath: browserPath,
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=user-gesture-required"],
+});
+const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+const page = await context.newPage();
+// When the game last wrote its storage.
+await page.addInitScript(() => {
+  const setItem = Storage.prototype.setItem;
+  window.lastStorageWrite = 0;
+  Storage.prototype.setItem = function (key, value) {
+    window.lastStorageWrite = performance.now();
+    return setItem.call(this, key, value);
+  };
+});
+const errors = [];
+page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+page.on("pageerror", (error) => errors.push(String(error)));
+
+// From UI units of the 720x1280 layout to the page's CSS pixels.
+const at = (x, y) => ({ x: (x * 360) / 720, y: (y * 640) / 1280 });
+
+async function canvasPixels() {
+  const png = await page.locator("#canvas").screenshot();
+  return png;
+}
+
+// How far apart two screenshots are: the share of differing bytes, decoded by Chromium itself.
+async function difference(a, b) {
+  return page.evaluate(async ([first, second]) => {
+    const decode = async (base64) => {
+      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context2d = canvas.getContext("2d");
+      context2d.drawImage(image, 0, 0);
+      return context2d.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [x, y] = [await decode(first), await decode(second)];
+    let differ = 0;
+    for (let i = 0; i < x.length; i += 4) if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 24) ++differ;
+    return differ / (x.length / 4);
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
+// Colours seen in a screenshot: one colour is a page that drew nothing.
+async function colours(png) {
+  return page.evaluate(async (base64) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context2d = canvas.getContext("2d");
+    context2d.drawImage(image, 0, 0);
+    const data = context2d.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] >> 4) * 256 + (data[i + 1] >> 4) * 16 + (data[i + 2] >> 4));
+    return seen.size;
+  }, png.toString("base64"));
+}
+
+async function firstFrame() {
+  const started = Date.now();
+  for (;;) {
+    if (Date.now() - started > 60000) fail("no frame within 60 s");
+    const ready = await page.evaluate(() => typeof Module !== "undefined" && Module.calledRun === true);
+    if (ready) {
+      const shot = await canvasPixels();
+      if ((await colours(shot)) > 8) return { shot, ms: Date.now() - started };
+    }
+    await page.waitForTimeout(50);
+  }
+}
+
+const storedKeys = () => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("squad-escort/")).sort());
+
+const loadStart = Date.now();
+await page.goto(address);
+const first = await firstFrame();
+const loadToFirstFrame = Date.now() - loadStart;
+if (await page.locator("#loading").isVisible()) fail("the loading note still covers the game");
+const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+if (size[0] !== 720 || size[1] !== 1280) fail(`canvas is ${size[0]}x${size[1]}, not 720x1280 on a 360x640 screen at ratio 2`);
+
+// A tap on the settings button opens the settings popup over a dimmed screen.
+await page.waitForTimeout(500);
+const beforeTap = await canvasPixels();
+const settings = at(625, 215);
+await page.touchscreen.tap(settings.x, settings.y);
+await page.waitForTimeout(800);
+const afterTap = await canvasPixels();
+const tapChange = await difference(beforeTap, afterTap);
+if (tapChange < 0.2) fail(`tapping the settings button changed ${(tapChange * 100).toFixed(1)}% of the screen`);
+
+// Each start of the game counts itself in the save. A reload 30 ms after the game's last write
+// finds that count, and this start adds one.
+const plays = () => page.evaluate(() => localStorage.getItem("squad-escort/PlaysCount"));
+const playsBefore = await plays();
+const keysBefore = await storedKeys();
+if (!/^s[0-9]+$/.test(playsBefore ?? "")) fail(`no play count saved (${playsBefore}); the page's storage holds ${keysBefore}`);
+await page.evaluate(() => new Promise((done) => setTimeout(done, Math.max(0, window.lastStorageWrite + 30 - performance.now()))));
+await page.reload();
+const second = await firstFrame();
+const playsAfter = await plays();
+const keysAfter = await storedKeys();
+if (playsAfter !== `s${Number(playsBefore.slice(1)) + 1}`) fail(`after a reload the play count is ${playsAfter}, after ${playsBefore}`);
+const lost = keysBefore.filter((k) => !keysAfter.includes(k));
+if (lost.length) fail(`keys lost over a reload: ${lost}`);
+
+// A finger on the stick starts the level and steers the squad up the screen.
+const cdp = await context.newCDPSession(page);
+const stick = at(360, 740);
+const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+await page.waitForTimeout(500);
+const beforeDrag = await canvasPixels();
+await touch("touchStart", [{ x: stick.x, y: stick.y }]);
+for (let step = 1; step <= 10; ++step) {
+  await touch("touchMove", [{ x: stick.x, y: stick.y - step * 6 }]);
+  await page.waitForTimeout(30);
+}
+await page.waitForTimeout(2000);
+const duringDrag = await canvasPixels();
+await touch("touchEnd", []);
+const dragChange = await difference(beforeDrag, duringDrag);
+if (dragChange < 0.1) fail(`dragging the stick changed ${(dragChange * 100).toFixed(1)}% of the screen`);
+fs.writeFileSync(path.join(pageDir, "..", "web-test", "first-frame.png"), first.shot);
+fs.writeFileSync(path.join(pageDir, "..", "web-test", "after-tap.png"), afterTap);
+fs.writeFileSync(path.join(pageDir, "..", "web-test", "during-drag.png"), duringDrag);
+
+if (errors.length) fail(`console errors: ${errors.join(" | ")}`);
+
+const sizes = {};
+for (const file of ["squad-escort.wasm", "squad-escort.js", "squad-escort.data"]) {
+  const bytes = fs.readFileSync(path.join(pageDir, file));
+  sizes[file] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length, brotli: zlib.brotliCompressSync(bytes).length };
+}
+console.log(JSON.stringify({ loadToFirstFrameMs: loadToFirstFrame, reloadToFirstFrameMs: second.ms, tapChange, dragChange, savedKeys: keysBefore.length, plays: [playsBefore, playsAfter], sizes }));
+await browser.close();
+server.close();
