@@ -115,14 +115,19 @@ CLI::Validator UtcTime() {
 // first (the boot scene comes first; the game's own first frame is what a player waits for).
 // Owned by the frame loop's callback: in a page the loop outlives the command.
 std::function<void(long long)> FirstFrameReport(engine::World& world) {
-  auto gameFrameReported = std::make_shared<bool>(false);
-  return [&world, gameFrameReported](long long frame) {
+  struct Seen {
+    bool gameActive = false;  // at the end of the frame before: a scene loads after the frame's drawing
+    bool reported = false;
+  };
+  auto seen = std::make_shared<Seen>();
+  return [&world, seen](long long frame) {
     const double ms = std::round(MillisecondsSinceStart() * 10.0) / 10.0;
     if (frame == 1) std::cout << nlohmann::json{{"firstFrameMs", ms}}.dump() << std::endl;
-    if (!*gameFrameReported && world.ActiveScene().Name() == game::ConfigHandler::Game().SceneNames().Game) {
-      *gameFrameReported = true;
+    if (seen->gameActive && !seen->reported) {
+      seen->reported = true;
       std::cout << nlohmann::json{{"firstGameFrameMs", ms}, {"frame", frame}}.dump() << std::endl;
     }
+    seen->gameActive = world.ActiveScene().Name() == game::ConfigHandler::Game().SceneNames().Game;
   };
 }
 
