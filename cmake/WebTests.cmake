@@ -3,8 +3,10 @@
 set(SE_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest's sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${SE_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Test code is built for a quick build rather than for speed; the layers under test keep the
+# page's optimisation.
 foreach(target gtest gmock)
-  target_compile_options(${target} PRIVATE -w)
+  target_compile_options(${target} PRIVATE -w -O1)
 endforeach()
 
 # Left out, with the reason: node has no display, no window system and cannot fork.
@@ -18,8 +20,9 @@ set(se_web_left_out
   game/persistence/StoreSavingTypeFailureTest.cpp)  # a forked writer holds the save
 
 # Tests that run but cannot pass under node: the C library words these errors its own way
-# ("Symbolic link loop", "Filename too long").
+# ("Symbolic link loop", "Filename too long"); a writer killed in a forked copy.
 set(se_web_skipped
+  KestrowIntegration.AKillWhileWritingLeavesWholeLinesAndTheNextStartGoesOn
   Validate.NamesAFileBehindALinkLoopAndGoesOn
   Cases/UnreadableContent.IsRefusedNamingTheFile/NameLongerThanTheFileSystemAllows
   Cases/UnreadableContent.IsRefusedNamingTheFile/SymbolicLinkLoop)
@@ -33,7 +36,9 @@ function(se_web_test_suite name dir)
   add_executable(${name} ${sources} ${ARGN})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE se_warnings gtest gmock)
+  target_compile_options(${name} PRIVATE -O1)
   se_precompile(${name} <gtest/gtest.h> <gmock/gmock.h> <filesystem> <fstream>)
+  se_unity(${name})
   target_compile_definitions(${name} PRIVATE
     SE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
   # The real file system and environment of the machine, as a native test program has.

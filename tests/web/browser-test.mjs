@@ -113,6 +113,18 @@ if (await page.locator("#loading").isVisible()) fail("the loading note still cov
 const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
 if (size[0] !== 720 || size[1] !== 1280) fail(`canvas is ${size[0]}x${size[1]}, not 720x1280 on a 360x640 screen at ratio 2`);
 
+// A fresh page asks for the terms first: accept them (the game scene loads behind the bar),
+// then collect the day's reward the start popup offers and close its popup.
+const tapAt = async (x, y, wait) => {
+  const point = at(x, y);
+  await page.touchscreen.tap(point.x, point.y);
+  await page.waitForTimeout(wait);
+};
+await page.waitForTimeout(500);
+await tapAt(360, 815, 3000); // ACCEPT
+await tapAt(360, 1050, 1000); // COLLECT!
+await tapAt(360, 1050, 1000); // CLOSE
+
 // A tap on the settings button opens the settings popup over a dimmed screen.
 await page.waitForTimeout(500);
 const beforeTap = await canvasPixels();

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+constexpr int kShotWidth = 360;
+constexpr int kShotHeight = 640;
 
 struct Shot {
   std::string variant;
@@ -45,10 +45,10 @@ Shot Play(int passed) {
   Shot shot;
   {
     engine::World world(clock);
-    engine::OffscreenContext context(kWidth, kHeight);
+    engine::OffscreenContext context(kShotWidth, kShotHeight);
     auto& renderer = world.Service<engine::Renderer>();
     renderer.Attach(context);
-    world.Service<engine::Screen>().SetSize(kWidth, kHeight);
+    world.Service<engine::Screen>().SetSize(kShotWidth, kShotHeight);
     world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
     world.LoadScene("Game");
     for (int i = 0; i < 60; ++i) {
