@@ -37,6 +37,8 @@ file(GLOB_RECURSE bullet_sources ${bullet}/LinearMath/*.cpp ${bullet}/BulletColl
 list(FILTER bullet_sources EXCLUDE REGEX "TaskScheduler/|btThreads\\.cpp$")
 se_third_party_library(se_bullet ${bullet_sources} ${bullet}/LinearMath/btThreads.cpp)
 target_include_directories(se_bullet SYSTEM PUBLIC ${bullet})
+# Two hundred small files over the same headers: in batches it builds in a fraction of the time.
+set_target_properties(se_bullet PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 
 se_unpack(SQLite "sqlite-amalgamation-3400100.tar.xz" b6be9aae2b92dd406dd68b905afc15cce5a0ca94b6235186591fcb2dac152e28 root)
 set(sqlite "${root}/sqlite-amalgamation-3400100")
