@@ -56,12 +56,7 @@ class GamePopupsLook : public ::testing::Test {
   }
   // Reads the screen drawn last and keeps it as popups/<name>.png.
   void Snap(const std::string& name) {
-    image = stage->ReadPixels();
-    if (const char* tmp = std::getenv("SE_TEST_TMP")) {
-      const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
-      std::filesystem::create_directories(folder);
-      image.WritePng(folder / (name + ".png"));
-    }
+    image = stage->Snap(name);
   }
 
   static engine::Rect RectOf(engine::GameObject& object) { return gametest::PopupPixelStage::RectOf(object); }

@@ -1,5 +1,8 @@
 #include "game/ui/PopupPixelStage.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -54,6 +57,16 @@ int PopupPixelStage::Count(const engine::Image& image, const engine::Rect& area,
 
 engine::Rect PopupPixelStage::RectOf(engine::GameObject& object) {
   return object.GetComponent<engine::RectTransform>()->ScreenRect();
+}
+
+engine::Image PopupPixelStage::Snap(const std::string& name) {
+  engine::Image image = ReadPixels();
+  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+    const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
+    std::filesystem::create_directories(folder);
+    image.WritePng(folder / (name + ".png"));
+  }
+  return image;
 }
 
 }  // namespace gametest

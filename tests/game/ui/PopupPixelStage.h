@@ -31,6 +31,9 @@ class PopupPixelStage {
   game::Popup& Show(const std::string& name, std::function<void(game::Popup&)> onOpened = {});
   /// The pixels drawn by the last frame, top row first.
   engine::Image ReadPixels() { return _context->ReadPixels(); }
+  /// ReadPixels, also kept as popups/<name>.png under the build's test folder for a person to
+  /// look at.
+  engine::Image Snap(const std::string& name);
 
   /// How many pixels inside `area` (screen coordinates, origin bottom left) of
   /// `image` match, leaving out a border of `inset` pixels.

@@ -81,12 +81,7 @@ class SkinsPopupLook : public ::testing::Test {
     return *popup;
   }
   void Keep(const std::string& name) {
-    image = stage->ReadPixels();
-    if (const char* tmp = std::getenv("SE_TEST_TMP")) {
-      const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
-      std::filesystem::create_directories(folder);
-      image.WritePng(folder / (name + ".png"));
-    }
+    image = stage->Snap(name);
   }
   // A mouse click in the middle of `object`, then a few frames.
   void Click(engine::GameObject& object) {

@@ -62,12 +62,7 @@ class QuestsPopupLook : public ::testing::Test {
     return dynamic_cast<game::Quest&>(engine::ResourceStore::Main().Load("Quests/" + name));
   }
   void Keep(const std::string& name) {
-    image = stage->ReadPixels();
-    if (const char* tmp = std::getenv("SE_TEST_TMP")) {
-      const std::filesystem::path folder = std::filesystem::path(tmp) / "popups";
-      std::filesystem::create_directories(folder);
-      image.WritePng(folder / (name + ".png"));
-    }
+    image = stage->Snap(name);
   }
   // A left click in the middle of `object`, as a mouse makes it.
   void ClickOn(engine::GameObject& object) {
