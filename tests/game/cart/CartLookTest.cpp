@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/cart/CartStage.h"
+#include "support/LookScene.h"
 
 namespace gametest {
 namespace {
@@ -34,17 +35,8 @@ class CartLook : public testing::Test, public CartStage {
     CopyShippedCartAndDoor();
     world.Service<engine::Renderer>().Attach(*context);
     world.Service<engine::Screen>().SetSize(kSize, kSize);
-    engine::GameObject& cameraObject = world.ActiveScene().CreateObject("Camera");
-    cameraObject.transform().SetPosition({7, 11, -9});
-    cameraObject.transform().LookAt({0, 0, 3});
-    camera = &cameraObject.AddComponent<engine::Camera>();
-    engine::GameObject& sun = world.ActiveScene().CreateObject("Sun");
-    sun.transform().SetEulerAngles({55, 35, 0});
-    sun.AddComponent<engine::Light>();
-    engine::GameObject& ground = world.ActiveScene().CreateObject("Ground");
-    ground.transform().SetLocalScale({4, 1, 4});
-    ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Plane,
-                                              &dynamic_cast<engine::Material&>(Store().Load("materials/Ground")));
+    camera = &test::AddLookScene(world, {7, 11, -9}, {0, 0, 3},
+                                 dynamic_cast<engine::Material&>(Store().Load("materials/Ground")));
   }
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();

@@ -17,6 +17,7 @@
 #include "game/combat/Damageable.h"
 #include "game/combat/feedback/FeedbackStage.h"
 #include "game/levels/LevelManager.h"
+#include "support/LookScene.h"
 
 namespace gametest {
 namespace {
@@ -39,17 +40,8 @@ class FeedbackLook : public testing::Test, public FeedbackStage {
     }
     world.Service<engine::Renderer>().Attach(*context);
     world.Service<engine::Screen>().SetSize(kWidth, kHeight);
-    engine::GameObject& cameraObject = world.ActiveScene().CreateObject("Camera");
-    cameraObject.transform().SetPosition({0, 9, -8});
-    cameraObject.transform().LookAt({0, 0.5f, 1.5f});
-    camera = &cameraObject.AddComponent<engine::Camera>();
-    engine::GameObject& sun = world.ActiveScene().CreateObject("Sun");
-    sun.transform().SetEulerAngles({55, 35, 0});
-    sun.AddComponent<engine::Light>();
-    engine::GameObject& ground = world.ActiveScene().CreateObject("Ground");
-    ground.transform().SetLocalScale({4, 1, 4});
-    ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Plane,
-                                              &dynamic_cast<engine::Material&>(Store().Load("materials/Grass")));
+    camera = &test::AddLookScene(world, {0, 9, -8}, {0, 0.5f, 1.5f},
+                                 dynamic_cast<engine::Material&>(Store().Load("materials/Grass")));
   }
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();
