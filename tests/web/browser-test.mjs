@@ -1,6 +1,6 @@
 // The page as a phone's browser shows it, in headless Chromium: it loads, draws its first frame,
-// a tap on a button and a drag on the stick work, a save outlives a reload, and nothing is
-// printed as an error. Prints one JSON line of figures; exits non-zero on the first failure.
+// stays silent until the first touch and plays its music from then on, a tap on a button and a
+// drag on the stick work, a save outlives a reload, and nothing is printed as an error. Prints one JSON line of figures; exits non-zero on the first failure.
 // Usage: node browser-test.mjs PAGE_DIR [CHROMIUM]
 import http from "node:http";
 import fs from "node:fs";
@@ -31,13 +31,23 @@ const server = http.createServer((request, response) => {
 await new Promise((done) => server.listen(0, "127.0.0.1", done));
 const address = `http://127.0.0.1:${server.address().port}/`;
 
-// A phone held upright: 360x640 CSS pixels at twice the density, touch only.
+// A phone held upright: 360x640 CSS pixels at twice the density, touch only. Audio waits for the
+// page's first gesture, as in browsers by default ("user-gesture-required" leaves Web Audio free).
 const browser = await chromium.launch({
   executablePath: browserPath,
-  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=user-gesture-required"],
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=document-user-activation-required"],
 });
 const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 const page = await context.newPage();
+const cdp = await context.newCDPSession(page);
+// Playwright's own evaluation in the page counts as a user gesture, which would let the page's audio
+// start before any touch; the test looks into the page without one.
+async function inPage(code, arg) {
+  const expression = `(${code})(${JSON.stringify(arg ?? null)})`;
+  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true, userGesture: false });
+  if (exceptionDetails) fail(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
 // When the game last wrote its storage.
 await page.addInitScript(() => {
   const setItem = Storage.prototype.setItem;
@@ -47,6 +57,19 @@ await page.addInitScript(() => {
     return setItem.call(this, key, value);
   };
 });
+// What reaches the speakers: an analyser beside every connection to an audio context's output.
+await page.addInitScript(() => {
+  const connect = AudioNode.prototype.connect;
+  window.soundTaps = [];
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      let tap = window.soundTaps.find((t) => t.context === this.context);
+      if (!tap) window.soundTaps.push((tap = { context: this.context, analyser: this.context.createAnalyser() }));
+      connect.call(this, tap.analyser);
+    }
+    return connect.call(this, target, ...rest);
+  };
+});
 const errors = [];
 page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
 page.on("pageerror", (error) => errors.push(String(error)));
@@ -54,14 +77,14 @@ page.on("pageerror", (error) => errors.push(String(error)));
 // From UI units of the 720x1280 layout to the page's CSS pixels.
 const at = (x, y) => ({ x: (x * 360) / 720, y: (y * 640) / 1280 });
 
+// The canvas fills the phone's screen. (A clipped capture would drop the emulated pixel ratio.)
 async function canvasPixels() {
-  const png = await page.locator("#canvas").screenshot();
-  return png;
+  return Buffer.from((await cdp.send("Page.captureScreenshot", { format: "png" })).data, "base64");
 }
 
 // How far apart two screenshots are: the share of differing bytes, decoded by Chromium itself.
 async function difference(a, b) {
-  return page.evaluate(async ([first, second]) => {
+  return inPage(async ([first, second]) => {
     const decode = async (base64) => {
       const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
       const canvas = new OffscreenCanvas(image.width, image.height);
@@ -78,7 +101,7 @@ async function difference(a, b) {
 
 // Colours seen in a screenshot: one colour is a page that drew nothing.
 async function colours(png) {
-  return page.evaluate(async (base64) => {
+  return inPage(async (base64) => {
     const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
     const canvas = new OffscreenCanvas(image.width, image.height);
     const context2d = canvas.getContext("2d");
@@ -94,7 +117,7 @@ async function firstFrame() {
   const started = Date.now();
   for (;;) {
     if (Date.now() - started > 60000) fail("no frame within 60 s");
-    const ready = await page.evaluate(() => typeof Module !== "undefined" && Module.calledRun === true);
+    const ready = await inPage(() => typeof Module !== "undefined" && Module.calledRun === true);
     if (ready) {
       const shot = await canvasPixels();
       if ((await colours(shot)) > 8) return { shot, ms: Date.now() - started };
@@ -103,14 +126,31 @@ async function firstFrame() {
   }
 }
 
-const storedKeys = () => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("squad-escort/")).sort());
+// The audio contexts' states and clocks, and the loudest sample reaching the output over half a second.
+const sound = () => inPage(async () => {
+  let peak = 0;
+  for (let read = 0; read < 10; ++read) {
+    for (const { analyser } of window.soundTaps) {
+      const samples = new Float32Array(analyser.fftSize);
+      analyser.getFloatTimeDomainData(samples);
+      for (const sample of samples) peak = Math.max(peak, Math.abs(sample));
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  return { states: window.soundTaps.map((t) => t.context.state), clocks: window.soundTaps.map((t) => t.context.currentTime), peak };
+});
+const heard = (level) => level.states.length > 0 && level.states.every((state) => state === "running") && level.peak > 0.02;
+// Audio the browser suspends again (a call on the phone) comes back on the next gesture.
+const suspendSound = () => inPage(() => Promise.all(window.soundTaps.map((t) => t.context.suspend())));
+
+const storedKeys = () => inPage(() => Object.keys(localStorage).filter((k) => k.startsWith("squad-escort/")).sort());
 
 const loadStart = Date.now();
 await page.goto(address);
 const first = await firstFrame();
 const loadToFirstFrame = Date.now() - loadStart;
-if (await page.locator("#loading").isVisible()) fail("the loading note still covers the game");
-const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+if (!(await inPage(() => document.getElementById("loading").hidden))) fail("the loading note still covers the game");
+const size = await inPage(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
 if (size[0] !== 720 || size[1] !== 1280) fail(`canvas is ${size[0]}x${size[1]}, not 720x1280 on a 360x640 screen at ratio 2`);
 
 // A fresh page asks for the terms first: accept them (the game scene loads behind the bar),
@@ -121,7 +161,14 @@ const tapAt = async (x, y, wait) => {
   await page.waitForTimeout(wait);
 };
 await page.waitForTimeout(500);
+const beforeTouch = await sound();
+if (!beforeTouch.states.length) fail("the page made no audio context");
+if (beforeTouch.states.some((state) => state !== "suspended") || beforeTouch.clocks.some((t) => t > 0) || beforeTouch.peak > 0)
+  fail(`audio played before the first touch: ${JSON.stringify(beforeTouch)}`);
 await tapAt(360, 815, 3000); // ACCEPT
+// The first touch starts the sound: the music, started before it, is heard from then on.
+const afterTouch = await sound();
+if (!heard(afterTouch)) fail(`no music after the first touch: ${JSON.stringify(afterTouch)}`);
 await tapAt(360, 1050, 1000); // COLLECT!
 await tapAt(360, 1050, 1000); // CLOSE
 
@@ -134,14 +181,20 @@ await page.waitForTimeout(800);
 const afterTap = await canvasPixels();
 const tapChange = await difference(beforeTap, afterTap);
 if (tapChange < 0.2) fail(`tapping the settings button changed ${(tapChange * 100).toFixed(1)}% of the screen`);
+for (const [gesture, give] of [["a touch", () => tapAt(360, 40, 300)], ["a key", () => page.keyboard.press("KeyA")]]) {
+  await suspendSound();
+  await give();
+  const after = await sound();
+  if (!heard(after)) fail(`audio suspended after the first touch did not come back on ${gesture}: ${JSON.stringify(after)}`);
+}
 
 // Each start of the game counts itself in the save. A reload 30 ms after the game's last write
 // finds that count, and this start adds one.
-const plays = () => page.evaluate(() => localStorage.getItem("squad-escort/PlaysCount"));
+const plays = () => inPage(() => localStorage.getItem("squad-escort/PlaysCount"));
 const playsBefore = await plays();
 const keysBefore = await storedKeys();
 if (!/^s[0-9]+$/.test(playsBefore ?? "")) fail(`no play count saved (${playsBefore}); the page's storage holds ${keysBefore}`);
-await page.evaluate(() => new Promise((done) => setTimeout(done, Math.max(0, window.lastStorageWrite + 30 - performance.now()))));
+await inPage(() => new Promise((done) => setTimeout(done, Math.max(0, window.lastStorageWrite + 30 - performance.now()))));
 await page.reload();
 const second = await firstFrame();
 const playsAfter = await plays();
@@ -150,8 +203,13 @@ if (playsAfter !== `s${Number(playsBefore.slice(1)) + 1}`) fail(`after a reload 
 const lost = keysBefore.filter((k) => !keysAfter.includes(k));
 if (lost.length) fail(`keys lost over a reload: ${lost}`);
 
-// A finger on the stick starts the level and steers the squad up the screen.
-const cdp = await context.newCDPSession(page);
+// The reloaded page waits for a touch again; this time the first is a drag on the stick.
+const reloadedSound = await sound();
+if (reloadedSound.states.some((state) => state !== "suspended") || reloadedSound.peak > 0)
+  fail(`audio played before the reloaded page's first touch: ${JSON.stringify(reloadedSound)}`);
+
+// A finger on the stick starts the level and steers the squad up the screen; the sound starts
+// once the browser counts the touch as a gesture (when it lifts, in Chromium).
 const stick = at(360, 740);
 const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
 await page.waitForTimeout(500);
@@ -166,6 +224,8 @@ const duringDrag = await canvasPixels();
 await touch("touchEnd", []);
 const dragChange = await difference(beforeDrag, duringDrag);
 if (dragChange < 0.1) fail(`dragging the stick changed ${(dragChange * 100).toFixed(1)}% of the screen`);
+const duringLevel = await sound();
+if (!heard(duringLevel)) fail(`no music during the level: ${JSON.stringify(duringLevel)}`);
 fs.writeFileSync(path.join(pageDir, "..", "web-test", "first-frame.png"), first.shot);
 fs.writeFileSync(path.join(pageDir, "..", "web-test", "after-tap.png"), afterTap);
 fs.writeFileSync(path.join(pageDir, "..", "web-test", "during-drag.png"), duringDrag);
@@ -177,6 +237,7 @@ for (const file of ["squad-escort.wasm", "squad-escort.js", "squad-escort.data"]
   const bytes = fs.readFileSync(path.join(pageDir, file));
   sizes[file] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length, brotli: zlib.brotliCompressSync(bytes).length };
 }
-console.log(JSON.stringify({ loadToFirstFrameMs: loadToFirstFrame, reloadToFirstFrameMs: second.ms, tapChange, dragChange, savedKeys: keysBefore.length, plays: [playsBefore, playsAfter], sizes }));
+console.log(JSON.stringify({ loadToFirstFrameMs: loadToFirstFrame, reloadToFirstFrameMs: second.ms, tapChange, dragChange,
+  musicPeak: [afterTouch.peak, duringLevel.peak], savedKeys: keysBefore.length, plays: [playsBefore, playsAfter], sizes }));
 await browser.close();
 server.close();

@@ -12,7 +12,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <dlfcn.h>
 #endif
 
@@ -45,6 +47,26 @@ struct AlVoice {
 #ifdef __EMSCRIPTEN__
 // The browser's OpenAL is its Web Audio: no sound card library to quieten.
 void QuietenLibraryErrors() {}
+
+// A page's audio stays suspended until the player touches, clicks or types, and must be asked to
+// start from within that gesture. Emscripten's own unlock asks once per event type, only on
+// touchstart, mousedown and keydown: a browser that counts only a touch's end as a gesture
+// (pointerup, touchend) stays silent for good, since the canvas's touch handlers keep the mouse
+// events from following, and so does audio the browser suspends later (a phone call). So every
+// gesture asks again while the audio is not running; what was started meanwhile (the music) then
+// plays on.
+EM_JS(void, ResumeAudioOnGestures, (), {
+  if (typeof window === "undefined") return;
+  const resume = function() {
+    for (const id in AL.contexts) {
+      const audio = AL.contexts[id].audioCtx;
+      if (audio.state !== "running" && audio.state !== "closed") audio.resume();
+    }
+  };
+  for (const type of ["pointerdown", "pointerup", "touchstart", "touchend", "mousedown", "keydown", "click"]) {
+    window.addEventListener(type, resume, {capture: true, passive: true});
+  }
+});
 #else
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -140,6 +162,10 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& whyNot
     return nullptr;
   }
   spdlog::info("audio: playing through '{}'", alcGetString(impl->device.get(), ALC_DEVICE_SPECIFIER));
+#ifdef __EMSCRIPTEN__
+  static bool listening = false;  // one set of listeners serves every context, reopened or not
+  if (!std::exchange(listening, true)) ResumeAudioOnGestures();
+#endif
   return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(std::move(impl)));
 }
 

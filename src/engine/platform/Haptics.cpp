@@ -13,9 +13,12 @@ namespace {
 constexpr int kPulseMilliseconds = 100;
 
 #ifdef __EMSCRIPTEN__
-// The browser's vibration where it has one (phones' browsers mostly; not every one).
+// The browser's vibration where it has one (phones' browsers mostly; not every one). Before the
+// player's first gesture browsers refuse it with a console error, so it waits for that.
 EM_JS(void, BrowserVibrate, (int milliseconds), {
-  if (typeof navigator !== "undefined" && typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+  if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return;
+  if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+  navigator.vibrate(milliseconds);
 });
 #endif
 

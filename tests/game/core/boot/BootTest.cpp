@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/FileSceneSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -132,6 +134,25 @@ TEST(Boot, TheConsentIsAskedOnlyOnceASave) {
   second.Boot();
   EXPECT_GT(second.StepUntilGame(), 0);
   EXPECT_EQ(second.popupsOpened, 0) << "the next start on the same save goes straight to loading";
+}
+
+TEST(Boot, TheMusicLoopStartsWithTheBootSceneAndPlaysOnIntoTheGameScene) {
+  BootStage stage;
+  stage.Boot();
+  stage.StepSeconds(0.5);
+  engine::GameObject* music = stage.world.PersistentScene().Find("MainHandler/Music");
+  ASSERT_NE(music, nullptr) << "the music outlives the boot scene with the holder";
+  const engine::Handle<engine::AudioSource> source = music->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(source);
+  ASSERT_NE(source->Clip(), nullptr);
+  EXPECT_EQ(source->Clip()->Name(), "BackgroundMusic");
+  EXPECT_TRUE(source->Loop());
+  EXPECT_TRUE(source->IsPlaying()) << "playing behind the consent popup";
+
+  stage.TapButton("AcceptButton");
+  ASSERT_GT(stage.StepUntilGame(), 0);
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(source->IsPlaying()) << "still playing in the game scene";
 }
 
 TEST(Boot, DecliningQuitsAndLoadsNothing) {
