@@ -37,9 +37,12 @@ const browser = await chromium.launch({
   executablePath: browserPath,
   args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=document-user-activation-required"],
 });
-const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+const phone = { width: 360, height: 640, deviceScaleFactor: 2 };
+const context = await browser.newContext({ viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.deviceScaleFactor, hasTouch: true, isMobile: true });
 const page = await context.newPage();
 const cdp = await context.newCDPSession(page);
+// The test's own session shows the same phone, or its screenshots would drop the pixel ratio.
+await cdp.send("Emulation.setDeviceMetricsOverride", { ...phone, mobile: true });
 // Playwright's own evaluation in the page counts as a user gesture, which would let the page's audio
 // start before any touch; the test looks into the page without one.
 async function inPage(code, arg) {
@@ -77,9 +80,13 @@ page.on("pageerror", (error) => errors.push(String(error)));
 // From UI units of the 720x1280 layout to the page's CSS pixels.
 const at = (x, y) => ({ x: (x * 360) / 720, y: (y * 640) / 1280 });
 
-// The canvas fills the phone's screen. (A clipped capture would drop the emulated pixel ratio.)
 async function canvasPixels() {
-  return Buffer.from((await cdp.send("Page.captureScreenshot", { format: "png" })).data, "base64");
+  const clip = await inPage(() => {
+    const box = document.getElementById("canvas").getBoundingClientRect();
+    return { x: box.x, y: box.y, width: box.width, height: box.height, scale: 1 };
+  });
+  const shot = await cdp.send("Page.captureScreenshot", { format: "png", clip, captureBeyondViewport: false });
+  return Buffer.from(shot.data, "base64");
 }
 
 // How far apart two screenshots are: the share of differing bytes, decoded by Chromium itself.
