@@ -15,8 +15,9 @@ endfunction()
 
 set_target_properties(squad-escort PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SE_WEB_PAGE_DIR}")
 # The same program runs in a page and under node (headless runs by hand). The exit-time cleanup
-# stays off: a page never ends (the browser drops its heap on unload), and once the player quits,
-# the world it keeps for the browser's callbacks must not lose the statics beneath it.
+# stays off: in a page, main hands the loop to the browser and never ends (the browser drops the
+# heap on unload), so the cleanup would only run where main returns early, under the input,
+# sound and storage callbacks the page still has registered.
 se_web_program(squad-escort -sENVIRONMENT=web,node)
 set_property(TARGET squad-escort APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/index.html)
 add_custom_command(TARGET squad-escort POST_BUILD
