@@ -14,7 +14,7 @@ set(se_web_left_out
   engine/render/WindowTest.cpp          # opens windows on an X display
   engine/render/XWindowEvents.cpp       # plays the player through Xlib
   engine/audio/AudioDeviceTest.cpp      # records the device in forked copies of the program
-  engine/core/ObjectExitTest.cpp        # exits a fresh copy of the program (here: every run's exit)
+  engine/core/ObjectExitTest.cpp        # exits a fresh copy of the program, started as a death test
   engine/platform/KeyValueStoreFailureTest.cpp  # a second copy of the game in a forked process
   engine/platform/KeyValueStoreFileTest.cpp     # locks held by forked processes
   game/audio/ShippedSoundsTest.cpp      # records the device in a forked process
