@@ -14,6 +14,7 @@ set(se_web_left_out
   engine/render/WindowTest.cpp          # opens windows on an X display
   engine/render/XWindowEvents.cpp       # plays the player through Xlib
   engine/audio/AudioDeviceTest.cpp      # records the device in forked copies of the program
+  engine/core/ObjectExitTest.cpp        # exits a fresh copy of the program, started as a death test
   engine/platform/KeyValueStoreFailureTest.cpp  # a second copy of the game in a forked process
   engine/platform/KeyValueStoreFileTest.cpp     # locks held by forked processes
   game/audio/ShippedSoundsTest.cpp      # records the device in a forked process
@@ -41,8 +42,9 @@ function(se_web_test_suite name dir)
   se_unity(${name})
   target_compile_definitions(${name} PRIVATE
     SE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
-  # The real file system and environment of the machine, as a native test program has.
-  target_link_options(${name} PRIVATE ${SE_WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node
+  # The real file system and environment of the machine, as a native test program has, and its
+  # exit: the statics' ends run as they do there.
+  target_link_options(${name} PRIVATE ${SE_WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/cmake/web/NodeEnvironment.js")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/NodeEnvironment.js)
   add_test(NAME ${name} COMMAND ${SE_NODE} --no-experimental-fetch $<TARGET_FILE:${name}> --gtest_filter=-${se_web_filter})

@@ -10,8 +10,10 @@ namespace {
 // Main thread only, like the rest of the engine.
 int g_nextId = 1;
 
+// Never destroyed, like the slot table below: objects in static storage (the resource store's
+// templates) die at exit in any order, some after a registry made later than their owner.
 std::unordered_map<int, Object*>& Registry() {
-  static std::unordered_map<int, Object*> registry;
+  static auto& registry = *new std::unordered_map<int, Object*>;
   return registry;
 }
 

@@ -528,31 +528,31 @@ TEST(TriggerShapes, TriggerOnAFallingBodyFallsWithIt) {
   EXPECT_GT(ball.transform().Position().y, -4.5f);
 }
 
-enum class Shape { Sphere, Capsule, Box, TurnedBox };
+enum class OverlapShape { Sphere, Capsule, Box, TurnedBox };
 
 // Each shape reaches 0.5 from its centre along x, a box turned 45 degrees about y sqrt(0.5).
-float Reach(Shape shape) { return shape == Shape::TurnedBox ? std::sqrt(0.5f) : 0.5f; }
+float Reach(OverlapShape shape) { return shape == OverlapShape::TurnedBox ? std::sqrt(0.5f) : 0.5f; }
 
-void Add(GameObject& object, Shape shape) {
+void Add(GameObject& object, OverlapShape shape) {
   switch (shape) {
-    case Shape::Sphere:
+    case OverlapShape::Sphere:
       object.AddComponent<SphereCollider>();
       return;
-    case Shape::Capsule:
+    case OverlapShape::Capsule:
       object.AddComponent<engine::CapsuleCollider>().SetHeight(3.0f);
       return;
-    case Shape::TurnedBox:
+    case OverlapShape::TurnedBox:
       object.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
       [[fallthrough]];
-    case Shape::Box:
+    case OverlapShape::Box:
       object.AddComponent<BoxCollider>();
       return;
   }
 }
 
 struct OverlapCase {
-  Shape trigger;
-  Shape other;
+  OverlapShape trigger;
+  OverlapShape other;
   bool otherIsTrigger;
 };
 
@@ -587,8 +587,9 @@ TEST_P(TriggerOverlap, BeginsExactlyWhereTheShapesMeet) {
 
 std::vector<OverlapCase> OverlapCases() {
   std::vector<OverlapCase> cases;
-  for (Shape trigger : {Shape::Sphere, Shape::Capsule, Shape::Box}) {
-    for (Shape other : {Shape::Sphere, Shape::Capsule, Shape::Box, Shape::TurnedBox}) {
+  for (OverlapShape trigger : {OverlapShape::Sphere, OverlapShape::Capsule, OverlapShape::Box}) {
+    for (OverlapShape other :
+         {OverlapShape::Sphere, OverlapShape::Capsule, OverlapShape::Box, OverlapShape::TurnedBox}) {
       for (bool otherIsTrigger : {false, true}) cases.push_back({trigger, other, otherIsTrigger});
     }
   }
