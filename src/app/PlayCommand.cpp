@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -145,9 +146,8 @@ PlayCommand::PlayCommand(CLI::App& program) {
   CLI::Option* frames =
       program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
           ->check(FrameCount());
-  CLI::Option* bot =
-      program.add_flag("--bot", _bot, "Headless: the bot plays whole levels of the game, one JSON line each")
-          ->excludes(frames);
+  program.add_flag("--bot", _bot, "Headless: the bot plays whole levels of the game, one JSON line each")
+      ->excludes(frames);
   _levelsOption = program
                       .add_option("--levels", _botOptions.levels,
                                   "Levels to play headless (default 1); without --bot the squad stands still")
@@ -177,8 +177,8 @@ PlayCommand::PlayCommand(CLI::App& program) {
           "Start the game's wall clock at this UTC time (such as 2030-01-02T08:30:00Z); it then moves with the "
           "game's frames")
       ->check(UtcTime());
-  program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
-      ->excludes(bot)
+  program
+      .add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG; with --bot, of the bot's play")
       ->excludes(_levelsOption);
   program.add_flag("--first-frame-time", _firstFrameTime,
                    "With a window or --screenshot: print the milliseconds from the start to the first frame shown and to the "
@@ -328,6 +328,15 @@ int PlayCommand::RunLevels() const {
 }
 
 int PlayCommand::RunScreenshot() const {
+  if (_bot) {
+    BotOptions options = _botOptions;
+    options.scene = Scene();
+    // Level after level until the frame.
+    options.levels = std::numeric_limits<int>::max();
+    RunBotScreenshot(options, _screenshot, _screenshotFrame);
+    std::cout << "wrote " << _screenshot << std::endl;
+    return 0;
+  }
   engine::ManualClock clock;
   engine::World world(clock);
   StartWallClock(world);

@@ -24,7 +24,7 @@ std::optional<std::chrono::system_clock::time_point> ParseClock(const std::strin
 /// usable, otherwise (or with --headless) runs the bot and prints one JSON
 /// line of results. --bot or --levels plays whole levels of the game headless
 /// and prints a line per level and a summary. --screenshot renders offscreen
-/// and writes a PNG.
+/// and writes a PNG, of the bot's play with --bot.
 /// Bot runs (headless, screenshot) without --save play on a throw-away save,
 /// so that they repeat exactly and never change the player's progress.
 class PlayCommand {

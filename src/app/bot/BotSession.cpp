@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WallClock.h"
+#include "engine/runner/RunWindowed.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -271,35 +272,64 @@ nlohmann::json BotSession::Summary() const {
           {"coinsTotal", Coins()}};
 }
 
+namespace {
+
+// A world on a fixed clock whose only input is the bot's finger, on the run's save, in the run's
+// first scene.
+struct BotWorld {
+  engine::ManualClock clock;
+  engine::World world{clock};
+  engine::ScriptedInputSource finger;
+
+  explicit BotWorld(const BotOptions& options) {
+    world.Service<engine::Input>().SetSource(&finger);
+    if (options.clockStart) world.Service<engine::WallClock>().Set(*options.clockStart);
+    PrepareSave(options);
+    world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
+    world.LoadScene(options.scene.empty() ? game::ConfigHandler::Game().SceneNames().Loader : options.scene);
+  }
+  ~BotWorld() { world.Service<engine::Input>().SetSource(nullptr); }
+  BotWorld(const BotWorld&) = delete;
+  BotWorld& operator=(const BotWorld&) = delete;
+};
+
+}  // namespace
+
 nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<void(const nlohmann::json&)>& onLine,
                               const std::function<void(engine::World&)>& afterFrame) {
-  engine::ManualClock clock;
-  engine::World world(clock);
-  engine::ScriptedInputSource finger;
-  world.Service<engine::Input>().SetSource(&finger);
-  if (options.clockStart) world.Service<engine::WallClock>().Set(*options.clockStart);
-  PrepareSave(options);
-  world.SetSceneSource(std::make_unique<engine::FileSceneSource>(engine::ResourceStore::Main()));
-  world.LoadScene(options.scene.empty() ? game::ConfigHandler::Game().SceneNames().Loader : options.scene);
-  BotSession session(world, finger, options);
+  BotWorld run(options);
+  engine::World& world = run.world;
+  BotSession session(world, run.finger, options);
   const double popupSeconds = game::ConfigHandler::Game().Delays().AfterWin + kStuckMargin;
   const auto maxFrames = static_cast<long long>((options.timeLimit + popupSeconds) / kHeadlessFrame) * options.levels;
   std::size_t printed = 0;
   for (long long frame = 0; !session.Done(); ++frame) {
     if (frame > maxFrames || world.Service<engine::Application>().QuitRequested()) {
-      world.Service<engine::Input>().SetSource(nullptr);
       throw std::runtime_error(fmt::format(
           "the bot played {} of {} levels and then the game {}", session.Reports().size(), options.levels,
           frame > maxFrames ? "stopped answering (no popup to go on from)" : "quit"));
     }
-    clock.Advance(kHeadlessFrame);
+    run.clock.Advance(kHeadlessFrame);
     world.Tick();
     session.AfterFrame();
     if (afterFrame) afterFrame(world);
     for (; printed < session.Reports().size(); ++printed) onLine(session.Reports()[printed].ToJson());
   }
-  world.Service<engine::Input>().SetSource(nullptr);
   return session.Summary();
+}
+
+void RunBotScreenshot(const BotOptions& options, const std::string& path, long long frame) {
+  BotWorld run(options);
+  BotSession session(run.world, run.finger, options);
+  engine::RunOptions drawing;
+  drawing.offscreen = true;
+  drawing.windowInput = false;
+  drawing.maxFrames = frame;
+  drawing.screenshotFrame = frame;
+  drawing.screenshotPath = path;
+  drawing.beforeFrame = [&](long long) { run.clock.Advance(kHeadlessFrame); };
+  drawing.afterFrame = [&](long long) { session.AfterFrame(); };
+  engine::RunWindowed(run.world, drawing);
 }
 
 }  // namespace app

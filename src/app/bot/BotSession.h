@@ -105,4 +105,8 @@ class BotSession {
 nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<void(const nlohmann::json&)>& onLine,
                               const std::function<void(engine::World&)>& afterFrame = {});
 
+/// Plays as RunBotHeadless does, drawn offscreen, until frame `frame`, which it writes to `path`
+/// as a PNG.
+void RunBotScreenshot(const BotOptions& options, const std::string& path, long long frame);
+
 }  // namespace app

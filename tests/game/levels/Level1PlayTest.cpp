@@ -19,6 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Ray.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -34,6 +35,7 @@
 #include "game/combat/Damageable.h"
 #include "game/combat/enemies/Enemy.h"
 #include "game/combat/enemies/EnemySpot.h"
+#include "game/combat/finish/FinishStarter.h"
 #include "game/core/events/EventDisposal.h"
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
@@ -329,6 +331,35 @@ class Level1OnScreen : public Level1Play {
   void TearDown() override {
     if (context) world.Service<engine::Renderer>().Detach();
   }
+  // This frame's picture, kept as levels/<name>.png for a person to look at.
+  engine::Image Snap(const std::string& name) const {
+    engine::Image image = context->ReadPixels();
+    if (const char* tmp = std::getenv("SE_TEST_TMP")) {
+      const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
+      std::filesystem::create_directories(folder);
+      image.WritePng(folder / (name + ".png"));
+    }
+    return image;
+  }
+  static engine::Color PixelAt(const engine::Image& image, glm::vec2 at) {
+    return image.Pixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+  }
+  engine::Color PixelAt(const engine::Image& image, glm::vec3 point) {
+    return PixelAt(image, glm::vec2(engine::Camera::Main(world)->WorldToScreenPoint(point)));
+  }
+  // How many of a member's body points show the squad's blue (members in a column may hide
+  // part of each other, not all of one).
+  int BluePoints(const engine::Image& image, const game::SquadJoiner& member) {
+    int blue = 0;
+    for (const float height : {0.6f, 0.8f, 0.95f, 1.1f}) {
+      const engine::Color seen = PixelAt(image, member.transform().Position() + glm::vec3(0, height, 0));
+      blue += seen.b > seen.r + 0.3f ? 1 : 0;
+    }
+    return blue;
+  }
+  static bool OnScreen(glm::vec3 seen) {
+    return seen.z > 0 && seen.x >= 0 && seen.x < kWidth && seen.y >= 0 && seen.y < kHeight;
+  }
   std::unique_ptr<engine::OffscreenContext> context;
 };
 
@@ -342,12 +373,7 @@ TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   for (int frame = 0; frame < 60 * 30 && !anyAwake(); ++frame) SteadyFrame();
   ASSERT_TRUE(anyAwake());
   for (int frame = 0; frame < 20; ++frame) SteadyFrame();
-  const engine::Image image = context->ReadPixels();
-  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
-    const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
-    std::filesystem::create_directories(folder);
-    image.WritePng(folder / "Level1Play.png");
-  }
+  const engine::Image image = Snap("Level1Play");
   const engine::Camera* camera = engine::Camera::Main(world);
   ASSERT_NE(camera, nullptr);
   const glm::vec3 squad = game::Player::Instance()->transform().Position();
@@ -370,6 +396,72 @@ TEST_F(Level1OnScreen, InPlayTheSquadTheCartTheEnemiesAndTheCoinsTellApart) {
   EXPECT_GT(enemy.r, enemy.b + 0.3f);
 }
 
+// The squad mostly walks just ahead of the cart, on the side away from the camera: the cart's
+// body must not hide it.
+TEST_F(Level1OnScreen, MembersWalkingJustAheadOfTheCartStayInSight) {
+  PressAndStart();
+  const game::MoveToPath& route = *Cart()->MoveToPath();
+  for (const float ahead : {1.6f, 2.2f}) {
+    for (int frame = 0; frame < 90; ++frame) {
+      SteerTowards(CartPosition() + route.TargetPosNormal() * ahead);
+      Run(1);
+    }
+    ASSERT_TRUE(route.IsTravelling()) << "the squad escorts the cart";
+    const engine::Image image = Snap("AheadOfTheCart" + std::to_string(static_cast<int>(ahead * 10)));
+    const glm::vec3 nose = CartPosition() + route.TargetPosNormal() * 1.25f;
+    for (const engine::Handle<game::SquadJoiner>& member : Squad()->Joiners()) {
+      const glm::vec3 at = member->transform().Position();
+      if (glm::dot(at - nose, route.TargetPosNormal()) < 0) continue;  // beside or behind the cart: not this case
+      EXPECT_GE(BluePoints(image, *member), 2)
+          << "a member " << glm::distance(at, nose) << " m ahead of the cart's nose shows (squad " << ahead
+          << " m ahead of the cart)";
+    }
+  }
+}
+
+// When the finish fight starts, the view turns to the fight: the squad, the cart and the waves
+// rising ahead of them, not the hedge and the trees behind the arena.
+TEST_F(Level1OnScreen, TheFinishViewFramesTheSquadTheCartAndTheWaves) {
+  PressAndStart();
+  // Played to the end of the route undrawn, which is quicker, and drawn from the finish on.
+  world.Service<engine::Renderer>().Detach();
+  bool started = false;
+  game::AddTo(game::FinishStarter::FinishStarted.Add([&] { started = true; }), subscriptions);
+  for (int frame = 0; frame < 60 * 120 && !started && fails == 0; ++frame) SteadyFrame();
+  ASSERT_TRUE(started) << "the cart got to the finish";
+  world.Service<engine::Renderer>().Attach(*context);
+  const glm::vec3 line = game::Player::Instance()->transform().Position();
+  finger.Release(Next(), StickCentre());  // the stick hides, and the squad holds the line
+  Run(150);  // the switch has blended over and the waves stand up
+  const engine::Image image = Snap("FinishFight");
+  const engine::Camera& camera = *engine::Camera::Main(world);
+
+  for (const engine::Handle<game::SquadJoiner>& member : Squad()->Joiners()) {
+    EXPECT_GE(BluePoints(image, *member), 1) << "every member shows in the squad's blue";
+  }
+  const engine::Color cart = PixelAt(image, CartPosition() + glm::vec3(0, 0.8f, 0));
+  EXPECT_GT(cart.b, cart.g + 0.15f) << "the cart's purple";
+  int enemies = 0;
+  int shown = 0;
+  for (game::Damageable* enemy : game::Damageable::GetAllAllivedEnemysOfTeam(game::Damageable::Team::Player)) {
+    if (!enemy->gameObject().ActiveInHierarchy()) continue;
+    ++enemies;
+    shown += OnScreen(camera.WorldToScreenPoint(enemy->transform().Position() + glm::vec3(0, 1, 0))) ? 1 : 0;
+  }
+  ASSERT_GE(enemies, 6) << "the waves are up";
+  EXPECT_GE(shown, enemies * 9 / 10) << "the waves are in the frame";
+  const glm::vec3 squad = camera.WorldToScreenPoint(Squad()->transform().Position());
+  EXPECT_GT(squad.y, kHeight * 0.4f) << "the squad clear of the thumb at the bottom";
+  // Up to just under the counters the view is on the arena's floor: the hedge at its back (18 m
+  // ahead of the squad's line in Level1) and the trees beyond it are out of the picture.
+  const auto groundAt = [&](float height) {
+    const engine::Ray ray = camera.ScreenPointToRay({kWidth * 0.5f, kHeight * height});
+    return ray.direction.y < 0 ? ray.GetPoint(-ray.origin.y / ray.direction.y) : glm::vec3(0, 0, 1e6f);
+  };
+  EXPECT_GT(groundAt(0.5f).z, CartPosition().z) << "the middle of the view is on the fight, ahead of the cart";
+  EXPECT_LT(groundAt(0.85f).z, line.z + 18) << "not the hedge at the back of the arena, nor beyond it";
+}
+
 // Tutorial level 1 the way a new player first sees it: a fresh save, the stick's first press.
 class Tutorial1OnScreen : public Level1OnScreen {
  protected:
@@ -381,27 +473,14 @@ TEST_F(Tutorial1OnScreen, TheFirstFrameOfPlayShowsTheSquadTheCartTheRouteAndTheC
   finger.Press(Next(), StickCentre());
   for (int frame = 0; frame < 60 && !game::GameLogic::Instance()->IsStarted(); ++frame) Run(1);
   ASSERT_TRUE(game::GameLogic::Instance()->IsStarted());
-  const engine::Image image = context->ReadPixels();
-  if (const char* tmp = std::getenv("SE_TEST_TMP")) {
-    const std::filesystem::path folder = std::filesystem::path(tmp) / "levels";
-    std::filesystem::create_directories(folder);
-    image.WritePng(folder / "Tutorial1FirstFrame.png");
-  }
+  const engine::Image image = Snap("Tutorial1FirstFrame");
   const engine::Camera* camera = engine::Camera::Main(world);
   ASSERT_NE(camera, nullptr);
-  const auto pixel = [&](glm::vec2 at) {
-    return image.Pixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
-  };
-  const auto pixelAt = [&](glm::vec3 point) { return pixel(glm::vec2(camera->WorldToScreenPoint(point))); };
+  const auto pixel = [&](glm::vec2 at) { return PixelAt(image, at); };
+  const auto pixelAt = [&](glm::vec3 point) { return PixelAt(image, point); };
 
   for (const engine::Handle<game::SquadJoiner>& member : Squad()->Joiners()) {
-    // Members stand in a column, so one may hide part of the next: some of each shows blue.
-    int blue = 0;
-    for (const float height : {0.6f, 0.8f, 0.95f, 1.1f}) {
-      const engine::Color seen = pixelAt(member->transform().Position() + glm::vec3(0, height, 0));
-      blue += seen.b > seen.r + 0.3f ? 1 : 0;
-    }
-    EXPECT_GE(blue, 1) << "every member shows in the squad's blue";
+    EXPECT_GE(BluePoints(image, *member), 1) << "every member shows in the squad's blue";
   }
   const engine::Color cart = pixelAt(CartPosition() + glm::vec3(0, 0.8f, 0));
   EXPECT_GT(cart.b, cart.g + 0.15f) << "the cart's purple";

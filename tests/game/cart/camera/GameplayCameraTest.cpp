@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/cart/camera/LockCameraY.h"
+#include "game/combat/Damageable.h"
 #include "game/combat/finish/FinishStarter.h"
 #include "game/core/flow/Player.h"
 #include "game/levels/LevelManager.h"
@@ -63,9 +64,10 @@ struct GameplayCamera : testing::Test, SquadStage {
   }
 };
 
-// The shipped rig's gameplay view: this high above the leader and this far behind it.
-constexpr float kHigh = 22;
-constexpr float kBehind = 22;
+// The shipped rig's gameplay view: this high above the leader and this far behind it, looking
+// down steeply enough that the cart's body hides no one walking just ahead of it.
+constexpr float kHigh = 24;
+constexpr float kBehind = 14;
 
 TEST_F(GameplayCamera, FollowsTheLeaderFromHighBehindAndMovesOnWhenItLeaves) {
   ASSERT_EQ(squad->Joiners().size(), 3u);
@@ -73,10 +75,10 @@ TEST_F(GameplayCamera, FollowsTheLeaderFromHighBehindAndMovesOnWhenItLeaves) {
   EXPECT_EQ(brain.ActiveCamera(), &Camera("GameplayCamera"));
   const glm::vec3 leader = Member(*squad, 0).transform().Position();
   ExpectNear(brain.transform().Position(), {leader.x, kHigh, leader.z - kBehind});
-  EXPECT_FLOAT_EQ(lens.FieldOfView(), 50.0f);
+  EXPECT_FLOAT_EQ(lens.FieldOfView(), 55.0f);
   const glm::vec3 forward = brain.transform().Rotation() * glm::vec3(0, 0, 1);
-  EXPECT_GT(forward.z, 0.5f) << "down the route";
-  EXPECT_LT(forward.y, -0.5f) << "looking down";
+  EXPECT_GT(forward.z, 0.4f) << "down the route";
+  EXPECT_LT(forward.y, -0.85f) << "looking down steeply, at 60 degrees or more";
 
   game::SquadJoiner& next = Member(*squad, 1);
   Member(*squad, 0).Detach();
@@ -94,8 +96,8 @@ TEST_F(GameplayCamera, TheFinishShowsTheFinishCameraUntilTheNextLevelLoads) {
   Seconds(2);
   EXPECT_FALSE(brain.IsBlending());
   EXPECT_FLOAT_EQ(lens.FieldOfView(), 55.0f);
-  const glm::vec3 centre = Group().Centre();
-  EXPECT_GT(brain.transform().Position().y, centre.y + 22 - 1e-3f) << "above the squad, backed off to frame it";
+  const glm::vec3 centre = Object("FightGroup").GetComponent<engine::CameraTargetGroup>()->Centre();
+  EXPECT_GT(brain.transform().Position().y, centre.y + 24 - 1e-3f) << "above the squad, backed off to frame it";
 
   game::LevelManager::LevelLoaded.Invoke();
   EXPECT_TRUE(Object("GameplayCamera").ActiveSelf());
@@ -122,6 +124,38 @@ TEST_F(GameplayCamera, TheGroupFollowsJoinsLeavesAndASwapInOneFrame) {
   Frames(1);
   ExpectGroupIsTheSquad();
   EXPECT_EQ(&Group().Members().back().object->transform(), &squad->Joiners().back()->transform());
+}
+
+// The finish view frames the fight: the squad as its group weighs it and the live enemies near
+// it, not one left far behind on the route nor a dead one.
+TEST_F(GameplayCamera, TheFightGroupHoldsTheSquadAndTheLiveEnemiesWithinReach) {
+  const auto enemy = [&](const char* name, glm::vec3 at) -> game::Damageable& {
+    engine::GameObject& object = world.ActiveScene().CreateObject(name);
+    object.transform().SetPosition(at);
+    auto& damageable = object.AddComponent<game::Damageable>();
+    damageable.SetCurrentTeam(game::Damageable::Team::Enemy);
+    return damageable;
+  };
+  const glm::vec3 squadAt = Group().Centre();
+  game::Damageable& near = enemy("Near", squadAt + glm::vec3(3, 0, 12));
+  enemy("Far", squadAt + glm::vec3(0, 0, 30));
+  game::Damageable& fallen = enemy("Fallen", squadAt + glm::vec3(-2, 0, 8));
+  fallen.Kill();
+  Frames(1);
+
+  const auto fight = Object("FightGroup").GetComponent<engine::CameraTargetGroup>()->Members();
+  ASSERT_EQ(fight.size(), squad->Joiners().size() + 1) << "the squad and the one live enemy near it";
+  for (std::size_t i = 0; i < squad->Joiners().size(); ++i) {
+    EXPECT_EQ(fight[i].object.Get(), &squad->Joiners()[i]->gameObject()) << i;
+    EXPECT_EQ(fight[i].weight, 1.0f) << "weighed as the squad's group weighs it";
+  }
+  EXPECT_EQ(fight.back().object.Get(), &near.gameObject());
+  EXPECT_LT(fight.back().weight, 1.0f) << "the squad counts most";
+
+  near.Kill();
+  Frames(1);
+  EXPECT_EQ(Object("FightGroup").GetComponent<engine::CameraTargetGroup>()->Count(), squad->Joiners().size())
+      << "a fallen enemy drops out of the frame";
 }
 
 TEST_F(GameplayCamera, WithoutAPlayerTheSettersLeaveTheRigAlone) {
