@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/UsageError.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -164,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"NotAmongTheseScenes", {"--headless", "--scene", "Demo"},
                                    "--scene 'Demo': no such scene \\(the scenes are: Broken, Cycle, Torn\\)"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The save held by another copy of the game (its lock taken here): the run plays, but what it
+// changed is not in the file, and it says so instead of ending as a success.
+TEST(Program, ARunWhoseProgressTheSaveDidNotTakeNamesTheFileAndExitsWith1) {
+  test::TempDir dir;
+  const std::vector<std::string> run{"--headless", "--scene", "UiDemo", "--frames", "300", "--save", "{dir}/x.db"};
+  ASSERT_EQ(RunProgram(run, dir.Path()).exitCode, 0);
+  engine::OpenThrowAwayPlatformStore();  // the process ends: the save is closed
+  const int lock = ::open((dir / "x.db.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+  const Outcome held = RunProgram(run, dir.Path());
+  EXPECT_EQ(held.exitCode, 1);
+  EXPECT_TRUE(std::regex_search(held.err, std::regex("^squad-escort: this run's progress is not saved: '.*/x.db' did not "
+                                                     "take it \\(the log above says why\\)\n$")))
+      << held.err;
+  engine::OpenThrowAwayPlatformStore();  // gives up what it kept, while the lock is still held
+  ::close(lock);
+  EXPECT_EQ(RunProgram(run, dir.Path()).exitCode, 0) << "free again";
+  engine::OpenThrowAwayPlatformStore();
+}
 
 TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   test::TempDir dir;

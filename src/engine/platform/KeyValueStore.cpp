@@ -676,4 +676,10 @@ void RetryPendingPlatformWrites() {
   if (auto& store = CurrentStore()) store->RetryPendingWrites();
 }
 
+std::optional<std::filesystem::path> UnsavedPlatformStore() {
+  auto& store = CurrentStore();
+  if (!store || store->RetryPendingWrites()) return std::nullopt;
+  return CurrentStoreFile();
+}
+
 }  // namespace engine

@@ -113,4 +113,8 @@ std::optional<std::filesystem::path> PlatformFileBesideStore(std::string_view fi
 /// moments; opens no store when none is open yet.
 void RetryPendingPlatformWrites();
 
+/// For the end of a run: writes what the process-wide store still keeps in memory only, and
+/// names the file that did not take it (empty when everything is saved or no store is open).
+std::optional<std::filesystem::path> UnsavedPlatformStore();
+
 }  // namespace engine
