@@ -74,6 +74,13 @@ CLI::Validator WholeNumberFrom(Number from, const std::string& what, const std::
       name);
 }
 
+// An empty value would quietly mean the option was not given (the player's own save, no picture).
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? fmt::format("an empty value names no {}", what) : std::string(); },
+      "");
+}
+
 CLI::Validator CountOf(const std::string& what, const std::string& name) {
   return WholeNumberFrom<long long>(1, "a number of " + what, name);
 }
@@ -140,7 +147,8 @@ std::optional<std::chrono::system_clock::time_point> ParseClock(const std::strin
 
 PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
-  program.add_option("--scene", _scene, "The scene to start in (default: the boot scene, which loads the game): " + scenes);
+  program.add_option("--scene", _scene, "The scene to start in (default: the boot scene, which loads the game): " + scenes)
+      ->check(NotEmpty("scene"));
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   CLI::Option* frames =
       program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
@@ -158,7 +166,8 @@ PlayCommand::PlayCommand(CLI::App& program) {
       ->capture_default_str();
   program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
   CLI::Option* save =
-      program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
+      program.add_option("--save", _save, "The save file to use instead of the one in the data directory")
+          ->check(NotEmpty("file"));
   _startLevelOption =
       program
           .add_option("--start-level", _botOptions.startLevel,
@@ -178,6 +187,7 @@ PlayCommand::PlayCommand(CLI::App& program) {
           "game's frames")
       ->check(UtcTime());
   program.add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG")
+      ->check(NotEmpty("file"))
       ->excludes(bot)
       ->excludes(_levelsOption);
   program.add_flag("--first-frame-time", _firstFrameTime,
