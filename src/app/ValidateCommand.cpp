@@ -20,7 +20,7 @@ namespace app {
 ValidateCommand::ValidateCommand(CLI::App& program)
     : _command(program.add_subcommand("validate", "Check every content file under the assets folder")),
       _assets(engine::ResourceStore::DefaultRoot().string()) {
-  _command->add_option("--assets", _assets, "The assets folder")->capture_default_str();
+  _command->add_option("--assets", _assets, "The assets folder")->check(CLI::ExistingDirectory)->capture_default_str();
 }
 
 bool ValidateCommand::Chosen() const { return _command->parsed(); }

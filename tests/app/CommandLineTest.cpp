@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "--upgrade-budget: sets up a run of levels; add --bot or --levels"},
         BadArguments{"UpgradeBudgetOnTheSave", {"--levels", "1", "--save", "{dir}/save.db", "--upgrade-budget", "9"},
                      "--(upgrade-budget excludes --save|save excludes --upgrade-budget)"},
+        BadArguments{"EmptySave", {"--headless", "--save", ""}, "--save: an empty value names no file"},
+        BadArguments{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot: an empty value names no file"},
+        BadArguments{"EmptyScene", {"--headless", "--scene", ""}, "--scene: an empty value names no scene"},
+        BadArguments{"ValidateAMissingAssetsFolder", {"validate", "--assets", "{dir}/missing"},
+                     "--assets: Directory does not exist: .*/missing"},
+        BadArguments{"ValidateAFileForTheAssetsFolder", {"validate", "--assets", "{dir}/file"},
+                     "--assets: Directory is actually a file: .*/file"},
         BadArguments{"UnknownOption", {"--lives", "3"}, "--lives"},
         BadArguments{"OptionWithoutItsValue", {"--scene"}, "--scene"}),
     [](const auto& p) { return std::string(p.param.name); });
