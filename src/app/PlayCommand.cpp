@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -67,8 +68,12 @@ template <typename Number>
 CLI::Validator WholeNumberFrom(Number from, const std::string& what, const std::string& name) {
   return CLI::Validator(
       [from, what](std::string& text) -> std::string {
+        // Exactly a number of the type: CLI11's own conversion turns a value too large for it into
+        // its largest one, and "-1" into a huge unsigned one.
         Number number = 0;
-        if (CLI::detail::lexical_cast(text, number) && number >= from) return {};
+        const char* end = text.data() + text.size();
+        const auto [at, error] = std::from_chars(text.data(), end, number);
+        if (error == std::errc() && at == end && number >= from) return {};
         return fmt::format("'{}' is not {} (a whole number from {})", text, what, from);
       },
       name);
@@ -164,7 +169,9 @@ PlayCommand::PlayCommand(CLI::App& program) {
   program.add_option("--time-limit", _botOptions.timeLimit, "Seconds of game time a level may last; then it is lost")
       ->check(Seconds())
       ->capture_default_str();
-  program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
+  program.add_option("--seed", _seed, "Seed of the game's random source")
+      ->check(WholeNumberFrom<unsigned long long>(0, "a seed", "SEED"))
+      ->capture_default_str();
   CLI::Option* save =
       program.add_option("--save", _save, "The save file to use instead of the one in the data directory")
           ->check(NotEmpty("file"));
