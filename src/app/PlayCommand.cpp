@@ -209,8 +209,9 @@ PlayCommand::PlayCommand(CLI::App& program) {
       "line reports what happened; with --bot (or --levels) it plays whole levels of the game and prints a line\n"
       "per level and a summary. The window closes with Escape or its close button.\n"
       "The save lives in {}; --save names another file.\n"
-      "Headless and screenshot runs without --save use a throw-away save and leave that one alone.",
-      scenes, engine::DefaultStorePath().string()));
+      "Headless and screenshot runs without --save use a throw-away save and leave that one alone.\n"
+      "The content comes from {}; SE_ASSETS_DIR=<folder> plays another copy of it.",
+      scenes, engine::DefaultStorePath().string(), engine::ResourceStore::DefaultRoot().string()));
 }
 
 std::string PlayCommand::Scene() const {

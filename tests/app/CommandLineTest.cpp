@@ -213,6 +213,7 @@ TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   EXPECT_NE(outcome.out.find("Without a display (or with --headless) the program plays headless"), std::string::npos)
       << outcome.out;
   EXPECT_NE(outcome.out.find("Escape"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("SE_ASSETS_DIR=<folder> plays another copy of it"), std::string::npos) << outcome.out;
 }
 
 }  // namespace
