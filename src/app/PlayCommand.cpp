@@ -240,6 +240,12 @@ bool PlayCommand::BotPlays() const {
 }
 
 void PlayCommand::CheckPaths() const {
+  // Else the first config read fails, with a message that does not say the whole folder is missing.
+  const std::filesystem::path& content = engine::ResourceStore::Main().Root();
+  if (std::error_code error; !std::filesystem::is_directory(content, error)) {
+    throw UsageError(fmt::format("the content folder '{}' does not exist (SE_ASSETS_DIR names another one)",
+                                 content.string()));
+  }
   if (!_screenshot.empty()) {
     if (auto why = WhyFileCannotBeWritten(_screenshot)) {
       throw UsageError(fmt::format("--screenshot '{}': cannot write the picture there: {}", _screenshot, *why));

@@ -203,6 +203,16 @@ TEST(Program, ARunWhoseProgressTheSaveDidNotTakeNamesTheFileAndExitsWith1) {
   engine::OpenThrowAwayPlatformStore();
 }
 
+TEST(Program, RefusesToPlayFromAContentFolderThatDoesNotExist) {
+  test::TempDir dir;
+  const std::filesystem::path shipped = engine::ResourceStore::Main().Root();
+  engine::ResourceStore::Main().Reset(dir / "missing");
+  const Outcome outcome = RunProgram({"--headless", "--frames", "3"}, dir.Path());
+  engine::ResourceStore::Main().Reset(shipped);
+  ExpectOneLineRefusal(outcome, "^squad-escort: the content folder '.*/missing' does not exist \\(SE_ASSETS_DIR names "
+                                "another one\\)\n$");
+}
+
 TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   test::TempDir dir;
   const Outcome outcome = RunProgram({"--help"}, dir.Path());
