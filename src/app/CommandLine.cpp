@@ -10,6 +10,7 @@
 #include "app/PlayCommand.h"
 #include "app/UsageError.h"
 #include "app/ValidateCommand.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -47,7 +48,14 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, std::os
 
 int CommandLine::Run(std::ostream& err) const {
   try {
-    return _validate->Chosen() ? _validate->Run() : _play->Run();
+    const int code = _validate->Chosen() ? _validate->Run() : _play->Run();
+    // Progress shown or reported in this run that is not in the save must not end as a success.
+    if (const auto unsaved = engine::UnsavedPlatformStore()) {
+      PrintProblem(err, fmt::format("this run's progress is not saved: '{}' did not take it (the log above says why)",
+                                    unsaved->string()));
+      return code == 0 ? 1 : code;
+    }
+    return code;
   } catch (const UsageError& e) {
     PrintProblem(err, e.what());
     return kUsageExitCode;

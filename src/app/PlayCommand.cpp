@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -68,11 +69,22 @@ template <typename Number>
 CLI::Validator WholeNumberFrom(Number from, const std::string& what, const std::string& name) {
   return CLI::Validator(
       [from, what](std::string& text) -> std::string {
+        // Exactly a number of the type: CLI11's own conversion turns a value too large for it into
+        // its largest one, and "-1" into a huge unsigned one.
         Number number = 0;
-        if (CLI::detail::lexical_cast(text, number) && number >= from) return {};
+        const char* end = text.data() + text.size();
+        const auto [at, error] = std::from_chars(text.data(), end, number);
+        if (error == std::errc() && at == end && number >= from) return {};
         return fmt::format("'{}' is not {} (a whole number from {})", text, what, from);
       },
       name);
+}
+
+// An empty value would quietly mean the option was not given (the player's own save, no picture).
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? fmt::format("an empty value names no {}", what) : std::string(); },
+      "");
 }
 
 CLI::Validator CountOf(const std::string& what, const std::string& name) {
@@ -141,7 +153,8 @@ std::optional<std::chrono::system_clock::time_point> ParseClock(const std::strin
 
 PlayCommand::PlayCommand(CLI::App& program) {
   const std::string scenes = fmt::format("{}", fmt::join(SceneNames(), ", "));
-  program.add_option("--scene", _scene, "The scene to start in (default: the boot scene, which loads the game): " + scenes);
+  program.add_option("--scene", _scene, "The scene to start in (default: the boot scene, which loads the game): " + scenes)
+      ->check(NotEmpty("scene"));
   program.add_flag("--headless", _headless, "No window: the bot plays and the results are printed");
   CLI::Option* frames =
       program.add_option("--frames", _frames, "Frames to play (headless default 900; windowed: until closed)")
@@ -156,9 +169,12 @@ PlayCommand::PlayCommand(CLI::App& program) {
   program.add_option("--time-limit", _botOptions.timeLimit, "Seconds of game time a level may last; then it is lost")
       ->check(Seconds())
       ->capture_default_str();
-  program.add_option("--seed", _seed, "Seed of the game's random source")->capture_default_str();
+  program.add_option("--seed", _seed, "Seed of the game's random source")
+      ->check(WholeNumberFrom<unsigned long long>(0, "a seed", "SEED"))
+      ->capture_default_str();
   CLI::Option* save =
-      program.add_option("--save", _save, "The save file to use instead of the one in the data directory");
+      program.add_option("--save", _save, "The save file to use instead of the one in the data directory")
+          ->check(NotEmpty("file"));
   _startLevelOption =
       program
           .add_option("--start-level", _botOptions.startLevel,
@@ -179,6 +195,7 @@ PlayCommand::PlayCommand(CLI::App& program) {
       ->check(UtcTime());
   program
       .add_option("--screenshot", _screenshot, "Render offscreen and write this frame as a PNG; with --bot, of the bot's play")
+      ->check(NotEmpty("file"))
       ->excludes(_levelsOption);
   program.add_flag("--first-frame-time", _firstFrameTime,
                    "With a window or --screenshot: print the milliseconds from the start to the first frame shown and to the "
@@ -192,8 +209,9 @@ PlayCommand::PlayCommand(CLI::App& program) {
       "line reports what happened; with --bot (or --levels) it plays whole levels of the game and prints a line\n"
       "per level and a summary. The window closes with Escape or its close button.\n"
       "The save lives in {}; --save names another file.\n"
-      "Headless and screenshot runs without --save use a throw-away save and leave that one alone.",
-      scenes, engine::DefaultStorePath().string()));
+      "Headless and screenshot runs without --save use a throw-away save and leave that one alone.\n"
+      "The content comes from {}; SE_ASSETS_DIR=<folder> plays another copy of it.",
+      scenes, engine::DefaultStorePath().string(), engine::ResourceStore::DefaultRoot().string()));
 }
 
 std::string PlayCommand::Scene() const {
@@ -222,6 +240,12 @@ bool PlayCommand::BotPlays() const {
 }
 
 void PlayCommand::CheckPaths() const {
+  // Else the first config read fails, with a message that does not say the whole folder is missing.
+  const std::filesystem::path& content = engine::ResourceStore::Main().Root();
+  if (std::error_code error; !std::filesystem::is_directory(content, error)) {
+    throw UsageError(fmt::format("the content folder '{}' does not exist (SE_ASSETS_DIR names another one)",
+                                 content.string()));
+  }
   if (!_screenshot.empty()) {
     if (auto why = WhyFileCannotBeWritten(_screenshot)) {
       throw UsageError(fmt::format("--screenshot '{}': cannot write the picture there: {}", _screenshot, *why));

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/UsageError.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"NegativeFrames", {"--headless", "--frames", "-1"}, "--frames: '-1' is not a number of frames"},
         BadArguments{"ZeroFrames", {"--frames", "0"}, "--frames: '0' is not a number of frames"},
         BadArguments{"FramesNotANumber", {"--frames", "many"}, "--frames: 'many' is not a number of frames"},
+        BadArguments{"FramesPastTheLargestNumber", {"--headless", "--frames", "99999999999999999999"},
+                     "--frames: '99999999999999999999' is not a number of frames"},
+        BadArguments{"NegativeSeed", {"--bot", "--seed", "-1"}, "--seed: '-1' is not a seed \\(a whole number from 0\\)"},
+        BadArguments{"SeedPastTheLargestNumber", {"--bot", "--seed", "99999999999999999999999"},
+                     "--seed: '99999999999999999999999' is not a seed"},
+        BadArguments{"EmptySeed", {"--bot", "--seed", ""}, "--seed: '' is not a seed"},
         BadArguments{"ZeroScreenshotFrame", {"--screenshot", "{dir}/shot.png", "--screenshot-frame", "0"},
                      "--screenshot-frame: '0' is not a number of frames"},
         BadArguments{"ScreenshotInAFolderThatIsAFile", {"--screenshot", "{dir}/file/shot.png"},
@@ -123,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "--upgrade-budget: sets up a run of levels; add --bot or --levels"},
         BadArguments{"UpgradeBudgetOnTheSave", {"--levels", "1", "--save", "{dir}/save.db", "--upgrade-budget", "9"},
                      "--(upgrade-budget excludes --save|save excludes --upgrade-budget)"},
+        BadArguments{"EmptySave", {"--headless", "--save", ""}, "--save: an empty value names no file"},
+        BadArguments{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot: an empty value names no file"},
+        BadArguments{"EmptyScene", {"--headless", "--scene", ""}, "--scene: an empty value names no scene"},
+        BadArguments{"ValidateAMissingAssetsFolder", {"validate", "--assets", "{dir}/missing"},
+                     "--assets: Directory does not exist: .*/missing"},
+        BadArguments{"ValidateAFileForTheAssetsFolder", {"validate", "--assets", "{dir}/file"},
+                     "--assets: Directory is actually a file: .*/file"},
         BadArguments{"UnknownOption", {"--lives", "3"}, "--lives"},
         BadArguments{"OptionWithoutItsValue", {"--scene"}, "--scene"}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -165,6 +182,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--scene 'Demo': no such scene \\(the scenes are: Broken, Cycle, Torn\\)"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The save held by another copy of the game (its lock taken here): the run plays, but what it
+// changed is not in the file, and it says so instead of ending as a success.
+TEST(Program, ARunWhoseProgressTheSaveDidNotTakeNamesTheFileAndExitsWith1) {
+  test::TempDir dir;
+  const std::vector<std::string> run{"--headless", "--scene", "UiDemo", "--frames", "300", "--save", "{dir}/x.db"};
+  ASSERT_EQ(RunProgram(run, dir.Path()).exitCode, 0);
+  engine::OpenThrowAwayPlatformStore();  // the process ends: the save is closed
+  const int lock = ::open((dir / "x.db.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+  const Outcome held = RunProgram(run, dir.Path());
+  EXPECT_EQ(held.exitCode, 1);
+  EXPECT_TRUE(std::regex_search(held.err, std::regex("^squad-escort: this run's progress is not saved: '.*/x.db' did not "
+                                                     "take it \\(the log above says why\\)\n$")))
+      << held.err;
+  engine::OpenThrowAwayPlatformStore();  // gives up what it kept, while the lock is still held
+  ::close(lock);
+  EXPECT_EQ(RunProgram(run, dir.Path()).exitCode, 0) << "free again";
+  engine::OpenThrowAwayPlatformStore();
+}
+
+TEST(Program, RefusesToPlayFromAContentFolderThatDoesNotExist) {
+  test::TempDir dir;
+  const std::filesystem::path shipped = engine::ResourceStore::Main().Root();
+  engine::ResourceStore::Main().Reset(dir / "missing");
+  const Outcome outcome = RunProgram({"--headless", "--frames", "3"}, dir.Path());
+  engine::ResourceStore::Main().Reset(shipped);
+  ExpectOneLineRefusal(outcome, "^squad-escort: the content folder '.*/missing' does not exist \\(SE_ASSETS_DIR names "
+                                "another one\\)\n$");
+}
+
 TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   test::TempDir dir;
   const Outcome outcome = RunProgram({"--help"}, dir.Path());
@@ -175,6 +223,7 @@ TEST(Program, HelpListsTheScenesWhereTheSaveLivesAndThatItPlaysHeadless) {
   EXPECT_NE(outcome.out.find("Without a display (or with --headless) the program plays headless"), std::string::npos)
       << outcome.out;
   EXPECT_NE(outcome.out.find("Escape"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("SE_ASSETS_DIR=<folder> plays another copy of it"), std::string::npos) << outcome.out;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ expect_unchanged("" "validate")
 run(--headless --frames 60)
 run(--headless --scene UiDemo --frames 300)
 run(--headless --bot --levels 1 --time-limit 2)
+run(--screenshot "${ROOT}/shot.png" --screenshot-frame 3)
 expect_unchanged("" "a headless run")
 
 # Beside a player's save (its sound switched off by a run on it), bot runs and

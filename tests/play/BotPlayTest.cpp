@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,13 @@ TEST_F(BotPlay, FromAFreshSaveTheBotWinsTheFirstTutorialLevel) {
   EXPECT_EQ(lines[1]["summary"], true);
   EXPECT_EQ(lines[1]["levels"], 1);
   EXPECT_EQ(game::SaveSystem::Load("LicenseAccept", 0), 1) << "the bot accepted the consent in the boot scene";
+}
+
+// --time-limit takes any number of seconds above 0: one past any run's length means no limit.
+TEST_F(BotPlay, ATimeLimitOfTheLargestNumberLetsTheLevelPlayToItsEnd) {
+  const Lines lines = Play({.levels = 1, .steer = true, .timeLimit = std::numeric_limits<double>::max()});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["result"], "win") << lines[0];
 }
 
 TEST_F(BotPlay, ASquadThatDoesNothingLosesItsLevelWhenTheClockRunsOutAndTriesItAgain) {

@@ -1,6 +1,7 @@
 #include "app/bot/BotSession.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -301,7 +302,11 @@ nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<voi
   engine::World& world = run.world;
   BotSession session(world, run.finger, options);
   const double popupSeconds = game::ConfigHandler::Game().Delays().AfterWin + kStuckMargin;
-  const auto maxFrames = static_cast<long long>((options.timeLimit + popupSeconds) / kHeadlessFrame) * options.levels;
+  // In floating point: a time limit past any run's length would overflow a count of frames.
+  const double framesAllowed = std::floor((options.timeLimit + popupSeconds) / kHeadlessFrame) * options.levels;
+  const long long maxFrames = framesAllowed < static_cast<double>(std::numeric_limits<long long>::max())
+                                  ? static_cast<long long>(framesAllowed)
+                                  : std::numeric_limits<long long>::max();
   std::size_t printed = 0;
   for (long long frame = 0; !session.Done(); ++frame) {
     if (frame > maxFrames || world.Service<engine::Application>().QuitRequested()) {

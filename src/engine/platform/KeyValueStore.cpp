@@ -156,6 +156,7 @@ struct KeyValueStore::Impl {
   bool writable = false;    // and can write it
   bool mayReopen = false;   // not writable, but may become so without losing anything
   bool sawNothing = false;  // nothing was at `path` when opened
+  bool heldByAnother = false;  // another copy of the game writes `path`
   Statement set, get, remove, removeAll, keysFrom, begin, commit, rollback;
   std::unique_ptr<KeyValueStoreCheckpointer> checkpointer;
 
@@ -202,6 +203,7 @@ void KeyValueStore::Impl::Open() {
     }
   }
   if (attempt.anotherCopy) {
+    heldByAnother = true;
     spdlog::error("save store '{}' {}: this copy {} and saves nothing", Name(), attempt.problem,
                   unreadable.empty() ? "shows the saved progress" : "cannot read it, starts from nothing");
     return;
@@ -602,6 +604,8 @@ std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) 
   return {keys.begin(), keys.end()};
 }
 
+bool KeyValueStore::HeldByAnotherCopy() const { return _impl->heldByAnother; }
+
 const fs::path& KeyValueStore::Path() const {
   static const fs::path none;
   return _impl->fileBacked ? _impl->path : none;
@@ -667,13 +671,20 @@ KeyValueStore& OpenThrowAwayPlatformStore() {
 std::optional<std::filesystem::path> PlatformFileBesideStore(std::string_view fileName) {
   if (!CurrentStore()) return DataFilePath(fileName);
   const fs::path& save = CurrentStoreFile();
-  if (save.empty()) return std::nullopt;
+  // The copy that holds the save writes the files that go with it; a second one saves nothing.
+  if (save.empty() || CurrentStore()->HeldByAnotherCopy()) return std::nullopt;
   if (save == DefaultStorePath()) return DataFilePath(fileName);
   return save.parent_path() / (save.stem().string() + "." + std::string(fileName));
 }
 
 void RetryPendingPlatformWrites() {
   if (auto& store = CurrentStore()) store->RetryPendingWrites();
+}
+
+std::optional<std::filesystem::path> UnsavedPlatformStore() {
+  auto& store = CurrentStore();
+  if (!store || store->RetryPendingWrites()) return std::nullopt;
+  return CurrentStoreFile();
 }
 
 }  // namespace engine

@@ -76,6 +76,10 @@ class KeyValueStore {
   /// left in memory only.
   bool RetryPendingWrites();
 
+  /// True when another copy of the game had the file when this one opened it: this one
+  /// shows what the file holds and saves nothing.
+  bool HeldByAnotherCopy() const;
+
   /// The file read from; empty when the store holds its values in memory only
   /// (also for InMemory()).
   const std::filesystem::path& Path() const;
@@ -106,11 +110,16 @@ KeyValueStore& OpenThrowAwayPlatformStore();
 /// Where a platform service keeps its own file `fileName` so that it goes with the save in
 /// use: the data directory while the store is (or will be) the default save, beside another
 /// save file ("runs/try.db" -> "runs/try.analytics.log"), and nowhere (empty) while the
-/// store is a throw-away one in memory. Opens no store.
+/// store is a throw-away one in memory or another copy of the game holds the save. Opens no
+/// store.
 std::optional<std::filesystem::path> PlatformFileBesideStore(std::string_view fileName);
 
 /// RetryPendingWrites on the process-wide store, for the game loop's quiet
 /// moments; opens no store when none is open yet.
 void RetryPendingPlatformWrites();
+
+/// For the end of a run: writes what the process-wide store still keeps in memory only, and
+/// names the file that did not take it (empty when everything is saved or no store is open).
+std::optional<std::filesystem::path> UnsavedPlatformStore();
 
 }  // namespace engine

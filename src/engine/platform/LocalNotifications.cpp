@@ -132,7 +132,16 @@ void LocalNotifications::Load() {
     }
     return;
   }
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  try {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure& error) {
+    // A folder in its place, an I/O error: not a file to replace either.
+    _writable = false;
+    spdlog::error("notifications file '{}' cannot be read ({}); notifications are kept in memory only",
+                  path.string(), error.what());
+    return;
+  }
   std::string reason;
   try {
     const json root = json::parse(content);

@@ -40,7 +40,15 @@ void LevelManager::OnEnable() { VariableTracker::StartTrack(PASSED_LEVELS_KEY, L
 void LevelManager::OnDisable() { VariableTracker::EndTrack(PASSED_LEVELS_KEY); }
 
 int LevelManager::LevelIndex() {
-  if (!_levelIndex) _levelIndex = SaveSystem::Load(kLevelIndexKey, 0);
+  if (!_levelIndex) {
+    _levelIndex = SaveSystem::Load(kLevelIndexKey, 0);
+    // A damaged or hand-edited save: no position lies before the first level.
+    if (*_levelIndex < 0) {
+      spdlog::warn("Saved {} = {} is no position in the level sequence; starting from its first level",
+                   kLevelIndexKey, *_levelIndex);
+      _levelIndex = 0;
+    }
+  }
   return *_levelIndex;
 }
 

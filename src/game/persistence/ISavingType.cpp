@@ -120,6 +120,17 @@ std::string RecordText(const nlohmann::json& record) {
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+nlohmann::json ParseRecord(std::string_view key, const std::string& text) {
+  static constexpr int kMaxRecordNesting = 64;
+  return nlohmann::json::parse(text, [key](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMaxRecordNesting) {
+      throw SaveDataError(
+          fmt::format("save key '{}' nests arrays and objects deeper than {} levels", key, kMaxRecordNesting));
+    }
+    return true;
+  });
+}
+
 void CheckNothingLost(std::string_view key, const nlohmann::json& parsed, const nlohmann::json& written) {
   Compare(key, parsed, written, "");
 }

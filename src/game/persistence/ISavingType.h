@@ -98,6 +98,11 @@ constexpr bool EnumFitsInt() {
 
 std::string RecordText(const nlohmann::json& record);
 
+// The stored text of a record as JSON. Records nest a few levels; a damaged text nested far
+// deeper would exhaust the stack of the copies and conversions that follow, so it throws
+// SaveDataError naming the key.
+nlohmann::json ParseRecord(std::string_view key, const std::string& text);
+
 // Throws SaveDataError naming the field of `parsed` that the record read from
 // it could not hold (it came back different when written again).
 void CheckNothingLost(std::string_view key, const nlohmann::json& parsed, const nlohmann::json& written);
@@ -158,7 +163,7 @@ T ISavingType::Load(std::string_view key, const T& defaultValue) const {
     const std::string text = LoadRecordText(key);
     if (text.empty()) return defaultValue;
     try {
-      const nlohmann::json parsed = nlohmann::json::parse(text);
+      const nlohmann::json parsed = detail::ParseRecord(key, text);
       detail::CheckNumbersFit(key, parsed, nlohmann::json(detail::WithProbes(parsed).get<T>()));
       T value = parsed.get<T>();
       detail::CheckNothingLost(key, parsed, nlohmann::json(value));

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,24 @@ TEST(LocalNotifications, AFailedWriteLeavesThePreviousFileWhole) {
   const auto lines = engine::log::TakeCaptured();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("cannot be written"), std::string::npos) << lines[0];
+}
+
+// Opening a folder as a file works; reading it fails. The service still starts, says which file,
+// and leaves the folder alone.
+TEST(LocalNotifications, AFolderInTheFilesPlaceIsNamedAndNotificationsStayInMemory) {
+  LocalNotificationsStage s;
+  fs::create_directories(s.file);
+  engine::log::TakeCaptured();
+
+  std::optional<LocalNotifications> notifications;
+  ASSERT_NO_THROW(notifications.emplace(s.file));
+  notifications->RegisterChannel(kDefault);
+  EXPECT_EQ(notifications->Channels().size(), 1u);
+  EXPECT_TRUE(fs::is_directory(s.file));
+  const auto lines = engine::log::TakeCaptured();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("notifications file '" + s.file.string() + "' cannot be read"), std::string::npos)
+      << lines[0];
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/platform/KestrowIntegration.h"
 #include "engine/platform/KeyValueStore.h"
@@ -56,6 +59,15 @@ TEST(PlatformFiles, ServiceFilesLiveBesideTheSaveInUse) {
 
   engine::OpenThrowAwayPlatformStore();
   EXPECT_EQ(servicesFiles(), Files(std::nullopt, std::nullopt));
+
+  // A second copy of the game on a save another one holds saves nothing, analytics included:
+  // its levels would be reported twice.
+  const int lock = ::open((dir / "runs" / "try.db.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(engine::OpenPlatformStore(dir / "runs" / "try.db").HeldByAnotherCopy());
+  EXPECT_EQ(servicesFiles(), Files(std::nullopt, std::nullopt));
+  engine::OpenThrowAwayPlatformStore();
+  ::close(lock);
 }
 
 }  // namespace

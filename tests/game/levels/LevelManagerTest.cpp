@@ -153,6 +153,18 @@ TEST_F(LevelManagerTest, TheSequencePositionIsReadOnceTheLevelCountEveryTime) {
   EXPECT_EQ(LevelManager::LastOpenedLevelIndex(), 9);
 }
 
+TEST_F(LevelManagerTest, ASavedSequencePositionBelowZeroStartsFromTheFirstLevelWithAWarning) {
+  game::SaveSystem::Save("LevelIndex", -5);
+  engine::log::TakeCaptured();
+  TwoTutorialThreeMain();
+  LevelManager::Restart();
+  EXPECT_EQ(Loaded(), "Levels/T0");
+  EXPECT_EQ(LevelManager::LevelIndex(), 0);
+  const auto log = engine::log::TakeCaptured();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("Saved LevelIndex = -5 is no position in the level sequence"));
+}
+
 TEST_F(LevelManagerTest, LevelNumbersBelowZeroFail) {
   TwoTutorialThreeMain();
   EXPECT_THROW(LevelManager::PreviewLevelPrefab(0), std::domain_error);

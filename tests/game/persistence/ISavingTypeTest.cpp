@@ -116,6 +116,15 @@ TEST_F(SavingRecords, TextThatIsNotTheRecordFailsNamingTheKey) {
   }
 }
 
+// Nesting deep enough to exhaust the stack (a damaged save) reads as a refused record, not a crash.
+TEST_F(SavingRecords, TextNestedFarDeeperThanAnyRecordFailsNamingTheKey) {
+  _store.SetString("Skins", std::string(300'000, '[') + std::string(300'000, ']'));
+  EXPECT_THAT([&] { (void)_saving.Load("Skins", kDefaultSkins); },
+              testing::ThrowsMessage<game::SaveDataError>(testing::HasSubstr("save key 'Skins' nests arrays and objects deeper than 64 levels")));
+  _store.SetString("Quests.0", std::string(100'000, '{') + "}");
+  EXPECT_THROW((void)_saving.Load("Quests.0", QuestRecord{}), game::SaveDataError) << "malformed too";
+}
+
 }  // namespace
 
 namespace {

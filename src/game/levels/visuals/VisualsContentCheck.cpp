@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentError.h"
 #include "engine/content/ResourceStore.h"
+#include "engine/content/detail/JsonText.h"
 #include "game/levels/visuals/LevelPassedProgressBar.h"
 #include "game/levels/visuals/NextVisualByLevelsConfig.h"
 #include "game/levels/visuals/VisualConfig.h"
@@ -113,10 +114,14 @@ std::vector<engine::ContentProblem> CheckVisualVariants(engine::ResourceStore& s
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& path : files) {
-    std::ifstream in(path);
-    const json root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) continue;  // the file checks report it
     const std::string file = path.string();
+    json root;
+    try {
+      // Read as the loader reads content: its limits keep the walk below off a deep stack.
+      root = engine::ParseContentJson(engine::ReadContentText(path, file), file);
+    } catch (const engine::ContentError&) {
+      continue;  // the file checks report it
+    }
     FileCheck{file, variants, perVisual, problems}.Walk(root, "", false);
   }
   return problems;

@@ -128,9 +128,15 @@ void QuestManager::SaveQuestsData() {
 
 void QuestManager::LoadQuests() {
   const int count = std::max(LoadRecordOr(QUESTS_COUNT_KEY, 0), 0);
-  State().quests.emplace().reserve(static_cast<std::size_t>(count));
+  State().quests.emplace();
   for (int i = 0; i < count; ++i) {
     const std::string key = RecordKey(static_cast<std::size_t>(i));
+    // The records are saved one after another: a count past them is damage, not quests.
+    if (!SaveSystem::HasKey(key)) {
+      spdlog::warn("Saved {} = {}, but there is no record '{}'; the quests before it are loaded", QUESTS_COUNT_KEY,
+                   count, key);
+      break;
+    }
     QuestData record = LoadRecordOr(key, QuestData{});
     if (const std::string why = WhyUnusable(record); !why.empty()) {
       spdlog::warn("Saved quest '{}' dropped: {}", key, why);

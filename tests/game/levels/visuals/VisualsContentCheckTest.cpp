@@ -52,6 +52,18 @@ TEST_F(VisualsCheck, NamesTheFileAndFieldOfARendererLackingAVariant) {
   EXPECT_THAT(out, HasSubstr("no material for the visual variant Visuals/B")) << out;
 }
 
+// Walked for components wherever they sit, a file nested deep enough to exhaust the stack is
+// left to the file checks, which refuse it.
+TEST_F(VisualsCheck, LeavesAFileNestedTooDeepToTheFileChecks) {
+  Write("Configs/Deep", R"({"class": "VisualConfig", "fields": {"x": )" + std::string(200'000, '[') +
+                            std::string(200'000, ']') + "}}");
+  std::string out;
+  const std::string all = R"([{"Visual": "Visuals/A", "Material": "materials/A"}, {"Visual": "Visuals/B", "Material": "materials/B"}])";
+  EXPECT_EQ(Validate(all, out), 1) << out;
+  EXPECT_THAT(out, HasSubstr("Deep.json at /fields/x/0/0")) << out;
+  EXPECT_THAT(out, HasSubstr("arrays and objects nest deeper than 128 levels")) << out;
+}
+
 TEST_F(VisualsCheck, RefusesLevelCountsBelowOne) {
   Write("Configs/NextVisualByLevelsConfig", R"({"class": "NextVisualByLevelsConfig", "fields": {"LevelsCountForNewVisual": 0}})");
   std::string out;

@@ -185,4 +185,16 @@ TEST_F(Quests, AQuestOnAVariableNobodyTracksIsSkippedWithALoggedReason) {
   EXPECT_EQ(game::SaveSystem::Load<int>(QuestManager::QUESTS_COUNT_KEY, -1), 0);
 }
 
+// A damaged count must not make the start walk (or reserve room for) a billion absent records.
+TEST_F(Quests, ASavedCountPastTheRecordsLoadsTheRecordsThereAndWarnsOnce) {
+  ASSERT_TRUE(QuestManager::GiveQuest(QuestNamed("DailyA"), clock));
+  game::SaveSystem::Save(QuestManager::QUESTS_COUNT_KEY, 1'000'000'000);
+  engine::log::TakeCaptured();
+  StartRun();
+  EXPECT_EQ(Names(Active()), std::vector<std::string>{"DailyA"});
+  const std::vector<std::string> log = engine::log::TakeCaptured();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("Saved Quests.Count = 1000000000, but there is no record 'Quests.1'"));
+}
+
 }  // namespace
