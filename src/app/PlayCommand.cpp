@@ -32,6 +32,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/UtcTimestamp.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 #include "game/core/config/App.h"
@@ -202,6 +203,8 @@ std::string PlayCommand::Scene() const {
 
 int PlayCommand::Run() const {
   CheckPaths();
+  // The driver loads while the save opens and the content is read.
+  if (!_screenshot.empty()) engine::OffscreenContext::OpenDisplayAhead();
   CheckLevelRun();
   ChooseSave();
   CheckScene();
