@@ -10,6 +10,7 @@
 #include <iostream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
@@ -204,7 +205,8 @@ std::string PlayCommand::Scene() const {
 int PlayCommand::Run() const {
   CheckPaths();
   // The driver loads while the save opens and the content is read.
-  if (!_screenshot.empty()) engine::OffscreenContext::OpenDisplayAhead();
+  std::optional<engine::OffscreenContext::DisplayAhead> display;
+  if (!_screenshot.empty()) display.emplace();
   CheckLevelRun();
   ChooseSave();
   CheckScene();

@@ -13,7 +13,8 @@ OffscreenContext::OffscreenContext(int width, int height, int) : _width(width), 
   throw std::runtime_error("no offscreen context in the browser");
 }
 OffscreenContext::~OffscreenContext() = default;
-void OffscreenContext::OpenDisplayAhead() {}
+OffscreenContext::DisplayAhead::DisplayAhead() = default;
+OffscreenContext::DisplayAhead::~DisplayAhead() = default;
 void OffscreenContext::MakeCurrent() {}
 unsigned OffscreenContext::DrawFramebuffer() const { return 0; }
 void OffscreenContext::Present() {}
@@ -50,7 +51,7 @@ EGLDisplay OpenDisplay() {
   return display;
 }
 
-// The opening OpenDisplayAhead started.
+// The opening a DisplayAhead started.
 std::future<void>& DisplayOpening() {
   static std::future<void> opening;
   return opening;
@@ -63,7 +64,7 @@ void WaitForDisplayOpening() {
 
 }  // namespace
 
-void OffscreenContext::OpenDisplayAhead() {
+OffscreenContext::DisplayAhead::DisplayAhead() {
   std::future<void>& opening = DisplayOpening();
   if (opening.valid()) return;
   opening = std::async(std::launch::async, [] {
@@ -74,6 +75,8 @@ void OffscreenContext::OpenDisplayAhead() {
     }
   });
 }
+
+OffscreenContext::DisplayAhead::~DisplayAhead() { WaitForDisplayOpening(); }
 
 struct OffscreenContext::Impl {
   EGLDisplay display = EGL_NO_DISPLAY;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
@@ -15,8 +17,8 @@ Color ClearedPixel(OffscreenContext& context, Color colour) {
   return context.ReadPixels().Pixel(0, 0);
 }
 
-// The display opened ahead serves the next context; after the last context closed it, asking
-// again (twice even, while it opens) serves the next one again.
+// The display opened ahead serves the next context; after the last context closed it, opening it
+// ahead again (twice even, at once) serves the next one again.
 TEST(OffscreenContextTest, TheDisplayOpenedAheadServesTheNextContext) {
   try {
     OffscreenContext probe(8, 8);
@@ -25,17 +27,20 @@ TEST(OffscreenContextTest, TheDisplayOpenedAheadServesTheNextContext) {
   }
   const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
   for (const Color colour : colours) {
-    OffscreenContext::OpenDisplayAhead();
-    OffscreenContext::OpenDisplayAhead();
+    const OffscreenContext::DisplayAhead first;
+    const OffscreenContext::DisplayAhead second;
     OffscreenContext context(8, 8, 1);
     EXPECT_EQ(ClearedPixel(context, colour), colour);
   }
   // Opened ahead while a context lives, then that context closes the display: the two wait
   // for each other, and the next context opens it again.
   {
-    OffscreenContext context(8, 8, 1);
-    OffscreenContext::OpenDisplayAhead();
+    auto context = std::make_unique<OffscreenContext>(8, 8, 1);
+    const OffscreenContext::DisplayAhead ahead;
+    context.reset();
   }
+  // Opened ahead and never used: it waits for the opening when it goes.
+  { const OffscreenContext::DisplayAhead unused; }
   OffscreenContext context(8, 8, 1);
   EXPECT_EQ(ClearedPixel(context, colours[0]), colours[0]);
 }
