@@ -10,7 +10,6 @@
 #include <iostream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
@@ -33,7 +32,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/UtcTimestamp.h"
 #include "engine/platform/WallClock.h"
-#include "engine/render/OffscreenContext.h"
 #include "engine/runner/RunWindowed.h"
 #include "engine/scene/World.h"
 #include "game/core/config/App.h"
@@ -204,9 +202,6 @@ std::string PlayCommand::Scene() const {
 
 int PlayCommand::Run() const {
   CheckPaths();
-  // The driver loads while the save opens and the content is read.
-  std::optional<engine::OffscreenContext::DisplayAhead> display;
-  if (!_screenshot.empty()) display.emplace();
   CheckLevelRun();
   ChooseSave();
   CheckScene();

@@ -13,8 +13,6 @@ OffscreenContext::OffscreenContext(int width, int height, int) : _width(width), 
   throw std::runtime_error("no offscreen context in the browser");
 }
 OffscreenContext::~OffscreenContext() = default;
-OffscreenContext::DisplayAhead::DisplayAhead() = default;
-OffscreenContext::DisplayAhead::~DisplayAhead() = default;
 void OffscreenContext::MakeCurrent() {}
 unsigned OffscreenContext::DrawFramebuffer() const { return 0; }
 void OffscreenContext::Present() {}
@@ -22,8 +20,6 @@ Image OffscreenContext::ReadPixels() { return Image(0, 0); }
 
 }  // namespace engine
 #else
-#include <future>
-
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -51,32 +47,7 @@ EGLDisplay OpenDisplay() {
   return display;
 }
 
-// The opening a DisplayAhead started.
-std::future<void>& DisplayOpening() {
-  static std::future<void> opening;
-  return opening;
-}
-
-// Before opening or terminating the display here: the two must not overlap.
-void WaitForDisplayOpening() {
-  if (DisplayOpening().valid()) DisplayOpening().get();
-}
-
 }  // namespace
-
-OffscreenContext::DisplayAhead::DisplayAhead() {
-  std::future<void>& opening = DisplayOpening();
-  if (opening.valid()) return;
-  opening = std::async(std::launch::async, [] {
-    try {
-      OpenDisplay();
-    } catch (const std::exception&) {
-      // The context made later opens the display itself and says why it cannot.
-    }
-  });
-}
-
-OffscreenContext::DisplayAhead::~DisplayAhead() { WaitForDisplayOpening(); }
 
 struct OffscreenContext::Impl {
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -96,10 +67,7 @@ struct OffscreenContext::Impl {
       eglDestroyContext(display, context);
       context = EGL_NO_CONTEXT;
     }
-    if (display != EGL_NO_DISPLAY && --gDisplayUsers == 0) {
-      WaitForDisplayOpening();
-      eglTerminate(display);
-    }
+    if (display != EGL_NO_DISPLAY && --gDisplayUsers == 0) eglTerminate(display);
     display = EGL_NO_DISPLAY;
   }
 };
@@ -110,7 +78,6 @@ OffscreenContext::OffscreenContext(int width, int height, int samples)
     throw std::invalid_argument(fmt::format("offscreen size {}x{} is not positive", width, height));
   }
   Impl& impl = *_impl;
-  WaitForDisplayOpening();
   impl.display = OpenDisplay();
   ++gDisplayUsers;
   try {

@@ -14,18 +14,6 @@ class OffscreenContext final : public GraphicsContext {
   /// Throws std::runtime_error saying what is missing when the machine
   /// cannot give such a context. `samples` > 1 draws with multisampling.
   OffscreenContext(int width, int height, int samples = 4);
-
-  /// Opens the display on another thread, for a program with other start-up work to do meanwhile:
-  /// loading the driver takes tens of milliseconds. The next context made waits for it, then
-  /// opens (or fails to open) the display as it would have. When it goes it waits for the opening
-  /// too, so that a program ending before it made a context never ends while the driver loads.
-  class DisplayAhead {
-   public:
-    DisplayAhead();
-    ~DisplayAhead();
-    DisplayAhead(const DisplayAhead&) = delete;
-    DisplayAhead& operator=(const DisplayAhead&) = delete;
-  };
   ~OffscreenContext() override;
 
   void MakeCurrent() override;
