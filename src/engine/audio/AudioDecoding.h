@@ -21,5 +21,8 @@ bool LooksLikeOgg(std::span<const unsigned char> bytes);
 Pcm DecodeWav(std::span<const unsigned char> bytes, const std::string& file);
 /// Ogg Vorbis, mono or stereo.
 Pcm DecodeVorbis(std::span<const unsigned char> bytes, const std::string& file);
+/// The stream's format and its first frame only: throws for a stream DecodeVorbis would refuse,
+/// and its samples are empty only when DecodeVorbis would find none either.
+Pcm DecodeVorbisHead(std::span<const unsigned char> bytes, const std::string& file);
 
 }  // namespace engine::audio_decoding

@@ -73,4 +73,28 @@ void Image::FlipVertically() {
   }
 }
 
+Image Image::HalfSize() const {
+  if (Empty()) return {};
+  Image half(std::max(_width / 2, 1), std::max(_height / 2, 1));
+  const auto at = [this](int x, int y) {
+    return &_bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
+  };
+  for (int y = 0; y < half._height; ++y) {
+    const int top = std::min(2 * y, _height - 1);
+    const int bottom = std::min(2 * y + 1, _height - 1);
+    for (int x = 0; x < half._width; ++x) {
+      const int left = std::min(2 * x, _width - 1);
+      const int right = std::min(2 * x + 1, _width - 1);
+      const std::uint8_t* block[4] = {at(left, top), at(right, top), at(left, bottom), at(right, bottom)};
+      std::uint8_t* out = &half._bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half._width) +
+                                        static_cast<std::size_t>(x)) * 4];
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = block[0][channel] + block[1][channel] + block[2][channel] + block[3][channel];
+        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace engine

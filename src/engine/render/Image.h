@@ -36,6 +36,9 @@ class Image {
 
   /// Reverses the row order (GL reads pixels bottom row first).
   void FlipVertically();
+  /// The next smaller mipmap level: half as wide and high (at least one pixel), each pixel the
+  /// rounded mean of the two-by-two block it covers (of what is left of it at an edge of one pixel). An empty image stays empty.
+  Image HalfSize() const;
 
  private:
   int _width = 0;

@@ -76,6 +76,60 @@ struct Window::Impl {
   GLFWwindow* window = nullptr;
   WindowEventSink* sink = nullptr;
 
+#ifndef __EMSCRIPTEN__
+  // The frame is drawn multisampled here and resolved into the window at Present: a software
+  // driver takes a tenth of a second longer to open a window whose own pixels are multisampled.
+  int samples = 1;
+  GLuint framebuffer = 0;
+  GLuint renderbuffers[2] = {0, 0};  // colour, depth
+  int width = 0;
+  int height = 0;
+
+  // The multisampled target at the window's current framebuffer size.
+  GLuint Target(int framebufferWidth, int framebufferHeight) {
+    if (samples <= 1) return 0;
+    if (framebuffer != 0 && framebufferWidth == width && framebufferHeight == height) return framebuffer;
+    if (framebuffer == 0) {
+      glGenFramebuffers(1, &framebuffer);
+      glGenRenderbuffers(2, renderbuffers);
+    }
+    width = framebufferWidth;
+    height = framebufferHeight;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, std::max(width, 1), std::max(height, 1));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, std::max(width, 1),
+                                     std::max(height, 1));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      spdlog::warn("the window's {}x{} multisampled framebuffer is incomplete; drawing without", width, height);
+      Release();
+      samples = 1;
+      return 0;
+    }
+    return framebuffer;
+  }
+
+  // Copies the drawn frame into the window's own pixels.
+  void Resolve() const {
+    if (framebuffer == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void Release() {
+    if (framebuffer == 0) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(2, renderbuffers);
+    framebuffer = 0;
+    renderbuffers[0] = renderbuffers[1] = 0;
+  }
+#endif
+
   static WindowEventSink* SinkOf(GLFWwindow* window) {
     return static_cast<Impl*>(glfwGetWindowUserPointer(window))->sink;
   }
@@ -142,7 +196,11 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
 #endif
   glfwWindowHint(GLFW_RESIZABLE, options.resizable ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+#ifdef __EMSCRIPTEN__
   glfwWindowHint(GLFW_SAMPLES, options.samples > 1 ? options.samples : 0);
+#else
+  glfwWindowHint(GLFW_SAMPLES, 0);
+#endif
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
   GLFWwindow* window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (window == nullptr) {
@@ -172,6 +230,11 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
 #endif
   MakeCurrent();
   glfwSwapInterval(options.vsync ? 1 : 0);
+#ifndef __EMSCRIPTEN__
+  GLint maxSamples = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  _impl->samples = std::max(1, std::min(options.samples, static_cast<int>(maxSamples)));
+#endif
   spdlog::info("Window {}x{}, framebuffer {}x{}, {}", options.width, options.height, FramebufferWidth(),
                FramebufferHeight(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -181,6 +244,10 @@ Window::~Window() {
 #ifdef __EMSCRIPTEN__
   _impl->StopListening();
 #endif
+#ifndef __EMSCRIPTEN__
+  MakeCurrent();
+  _impl->Release();
+#endif
   glfwDestroyWindow(_impl->window);
   --gOpenWindows;
   StopGlfw();
@@ -188,10 +255,24 @@ Window::~Window() {
 
 void Window::MakeCurrent() { glfwMakeContextCurrent(_impl->window); }
 
+#ifdef __EMSCRIPTEN__
+unsigned Window::DrawFramebuffer() const { return 0; }
 void Window::Present() { glfwSwapBuffers(_impl->window); }
+#else
+unsigned Window::DrawFramebuffer() const { return _impl->Target(FramebufferWidth(), FramebufferHeight()); }
+
+void Window::Present() {
+  MakeCurrent();
+  _impl->Resolve();
+  glfwSwapBuffers(_impl->window);
+}
+#endif
 
 Image Window::ReadPixels() {
   MakeCurrent();
+#ifndef __EMSCRIPTEN__
+  _impl->Resolve();
+#endif
   return ReadFramebuffer(0, FramebufferWidth(), FramebufferHeight());
 }
 

@@ -40,7 +40,7 @@ class Window final : public GraphicsContext {
   void MakeCurrent() override;
   int FramebufferWidth() const override;
   int FramebufferHeight() const override;
-  unsigned DrawFramebuffer() const override { return 0; }
+  unsigned DrawFramebuffer() const override;
   /// Swaps buffers (waiting for the display's refresh with vsync).
   void Present() override;
   Image ReadPixels() override;

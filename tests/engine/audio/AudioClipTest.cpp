@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ResourceStore.h"
 #include "support/AudioSignals.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -118,6 +122,78 @@ TEST(AudioClipVorbis, DecodesChannelsRateLengthAndSignal) {
   EXPECT_LT(audiotest::Peak(*clip, 0), 20000);
   EXPECT_LT(audiotest::Peak(*clip, 1), 300);
   EXPECT_NEAR(audiotest::ZeroCrossings(*clip, 0), 220, 4);
+}
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a clip made either way comes to: its format and samples, or the error naming the file.
+struct Outcome {
+  int channels = 0;
+  int rate = 0;
+  std::vector<std::int16_t> samples;
+  std::string error;
+  bool operator==(const Outcome&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << o.channels << " channels, " << o.rate << " Hz, " << o.samples.size() << " samples, error: " << o.error;
+  }
+};
+
+template <typename Make>
+Outcome OutcomeOf(const Make& make) {
+  std::unique_ptr<AudioClip> clip;
+  try {
+    clip = make();
+  } catch (const ContentError& error) {
+    return {0, 0, {}, error.what()};
+  }
+  // Outside the try: a file is refused when its clip is made, never later.
+  return {clip->Channels(), clip->SampleRate(), {clip->Samples().begin(), clip->Samples().end()}, ""};
+}
+
+// Load decodes an Ogg file's samples on another thread; what comes out, or why it is refused, is
+// what decoding the same bytes at once gives, for the whole file and for files cut short.
+TEST(AudioClipLoad, OggDecodedAheadGivesWhatDecodingAtOnceGives) {
+  test::TempDir dir;
+  const std::vector<unsigned char> whole = ReadBytes(kOggFixture);
+  ASSERT_EQ(whole.size(), 4021u) << "the cuts below are placed in this file";
+  struct Cut {
+    const char* where;
+    std::size_t length;
+    bool plays;
+  };
+  // (The decoder library leaks a little on some cuts inside the headers: these are not among them.)
+  const Cut cuts[] = {
+      {"empty", 0, false},
+      {"only the capture pattern", 4, false},
+      {"inside the first header", 100, false},
+      {"inside the setup header", 3000, false},
+      {"right after the headers: no sound yet", 3600, false},
+      {"inside the sound", 3800, true},
+      {"whole", whole.size(), true},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.where);
+    const std::vector<unsigned char> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut.length));
+    const std::string name = "cut-" + std::to_string(cut.length);
+    const std::string file = (dir / (name + ".ogg")).string();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    const Outcome loaded = OutcomeOf([&] { return AudioClip::Load(file); });
+    EXPECT_EQ(loaded, OutcomeOf([&] { return AudioClip::Decode(name, bytes, file); }));
+    EXPECT_EQ(loaded.error.empty(), cut.plays) << loaded;
+    if (!cut.plays) {
+      EXPECT_NE(loaded.error.find(file), std::string::npos) << loaded.error;
+    }
+  }
+  EXPECT_EQ(OutcomeOf([] { return AudioClip::Load(kOggFixture); }).samples.size(), 8000u);
+}
+
+// A clip still decoding when it goes (a store reset at once) waits for its decoder.
+TEST(AudioClipLoad, AClipDroppedWhileDecodingGoesCleanly) {
+  for (int i = 0; i < 8; ++i) AudioClip::Load(kOggFixture).reset();
 }
 
 TEST(AudioClipLoad, MissingFileIsAContentErrorNamingIt) {

@@ -24,6 +24,49 @@ TEST(ImageTest, PngRoundTripKeepsSizeAndPixelsTopRowFirst) {
   EXPECT_EQ(image.Pixel(0, 1), (Color{1, 0, 0, 1}));
 }
 
+// Rows of RGBA bytes, one channel value per pixel repeated in all four channels.
+Image Grey(int width, int height, std::vector<int> values) {
+  Image image(width, height);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    for (int channel = 0; channel < 4; ++channel) image.Bytes()[i * 4 + channel] = static_cast<std::uint8_t>(values[i]);
+  }
+  return image;
+}
+
+TEST(ImageTest, HalfSizeAveragesEachBlockIntoTheNextMipmapLevel) {
+  struct Case {
+    const char* what;
+    Image from;
+    int width;
+    int height;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"a 2x2 block rounds its mean", Grey(2, 2, {0, 255, 255, 255}), 1, 1, {191}},
+      {"blocks stay apart", Grey(4, 2, {0, 0, 100, 100, 0, 0, 100, 100}), 2, 1, {0, 100}},
+      {"a one-pixel row halves its width only", Grey(4, 1, {10, 20, 30, 50}), 2, 1, {15, 40}},
+      {"a one-pixel column halves its height only", Grey(1, 2, {0, 3}), 1, 1, {2}},
+      {"an odd width drops the last column", Grey(3, 2, {8, 8, 255, 8, 8, 255}), 1, 1, {8}},
+      {"one pixel stays one pixel", Grey(1, 1, {77}), 1, 1, {77}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Image half = c.from.HalfSize();
+    ASSERT_EQ(half.Width(), c.width);
+    ASSERT_EQ(half.Height(), c.height);
+    EXPECT_EQ(half.Bytes(), Grey(c.width, c.height, c.expected).Bytes());
+  }
+  EXPECT_TRUE(Image().HalfSize().Empty());
+}
+
+TEST(ImageTest, HalfSizeAveragesEveryChannelOnItsOwn) {
+  Image image(2, 1);
+  image.SetPixel(0, 0, {1, 0, 0, 1});
+  image.SetPixel(1, 0, {0, 0, 1, 0});
+  const Image half = image.HalfSize();
+  EXPECT_EQ(half.Bytes(), (std::vector<std::uint8_t>{128, 0, 128, 128}));
+}
+
 TEST(ImageTest, UnreadableFilesAreNamedInTheError) {
   test::TempDir dir;
   try {

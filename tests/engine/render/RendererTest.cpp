@@ -144,6 +144,24 @@ TEST_F(RendererTest, TexturesKeepTheirOrientation) {
   EXPECT_LT(Distance(at(0.7f, -0.7f), {1, 1, 1, 1}), 0.05f);
 }
 
+// Every mipmap level is there: a texture missing its smaller levels samples as black.
+TEST_F(RendererTest, AFarSmoothTextureShowsTheMeanOfItsPixels) {
+  // Far more texels than the quad covers pixels: only a small level samples it smoothly.
+  Image checks(256, 256);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) checks.SetPixel(x, y, (x + y) % 2 == 0 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+  }
+  Texture texture(checks);
+  ASSERT_EQ(texture.Filter(), TextureFilter::Linear);
+  Material board("Board");
+  board.SetTexture(&texture);
+  board.SetUnlit(true);
+  MeshRenderer& quad = Add("Board", PrimitiveMesh::Quad, board, {0, 2, -2}, glm::vec3(1.0f));
+  quad.transform().SetRotation(camera->transform().Rotation());
+  const Color seen = PixelOf(Draw(), quad.transform().Position());
+  EXPECT_LT(Distance(seen, {0.5f, 0.5f, 0.5f, 1}), 0.15f) << seen.r << " " << seen.g << " " << seen.b;
+}
+
 TEST_F(RendererTest, BlobShadowsDarkenTheGroundAndFadeWithHeight) {
   GameObject& ball = world.ActiveScene().CreateObject("Ball");
   ball.transform().SetPosition({2, 0.5f, 0});

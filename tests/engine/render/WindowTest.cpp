@@ -120,6 +120,37 @@ TEST(WindowOnDisplay, RunWindowedDrawsAndWritesTheScreenshot) {
   EXPECT_EQ(scene.world.Service<Input>().Source(), nullptr) << "the window's input is unhooked after the run";
 }
 
+// The ball's rim on the black background: partly covered pixels come out in between only when
+// the window's frames are multisampled (the window draws them into its own multisampled target).
+TEST(WindowOnDisplay, MultisampledWindowsSmoothTheEdges) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display here; WindowUnderXvfb runs this under xvfb-run";
+  for (const int samples : {4, 1}) {
+    SCOPED_TRACE(samples);
+    BallScene scene;
+    Camera* camera = scene.world.ActiveScene().Find("Camera")->GetComponent<Camera>();
+    camera->SetClearMode(CameraClear::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    RunOptions options;
+    options.window.width = 96;
+    options.window.height = 96;
+    options.window.samples = samples;
+    options.maxFrames = 2;
+    options.screenshotPath = scene.dir / "edges.png";
+    EXPECT_EQ(RunWindowed(scene.world, options), 2);
+    Image shot = Image::LoadPng(scene.dir / "edges.png");
+    int between = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) between += shot.Pixel(x, y).r > 0.05f && shot.Pixel(x, y).r < 0.95f;
+    }
+    EXPECT_GT(shot.Pixel(48, 48).r, 0.9f);
+    if (samples > 1) {
+      EXPECT_GT(between, 20);
+    } else {
+      EXPECT_EQ(between, 0);
+    }
+  }
+}
+
 // Sleeps of the frame pacing, taken on a manual clock instead of the thread.
 struct PacingLog {
   explicit PacingLog(World& world) { world.Service<Application>().SetPacing(wall, [this](double s) { Sleep(s); }); }
@@ -163,7 +194,7 @@ TEST(WindowUnderXvfb, WindowTestsPassOnAVirtualDisplay) {
   int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 4 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 5 tests"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 

@@ -96,13 +96,18 @@ void GpuCache::Upload(TextureEntry& entry) {
   if (entry.name == 0) glGenTextures(1, &entry.name);
   glBindTexture(GL_TEXTURE_2D, entry.name);
   // Images are stored top row first; GL's first row is the bottom (v = 0).
-  Image flipped = texture.GetImage();
-  flipped.FlipVertically();
+  Image level = texture.GetImage();
+  level.FlipVertically();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.Width(), flipped.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               flipped.Bytes().data());
   const bool linear = texture.Filter() == TextureFilter::Linear;
-  if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here rather than by glGenerateMipmap: a software driver spends
+  // about a tenth of a second setting that up on its first use, in the program's first frame.
+  for (GLint mip = 0;; ++mip) {
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Bytes().data());
+    if (!linear || level.Empty() || (level.Width() == 1 && level.Height() == 1)) break;
+    level = level.HalfSize();
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
