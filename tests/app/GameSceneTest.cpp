@@ -23,6 +23,8 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/flow/GameLogic.h"
 #include "game/core/flow/GameStateHandler.h"
+#include "game/core/flow/LevelAdvance.h"
+#include "game/core/flow/StoredNumberText.h"
 #include "game/economy/Currency.h"
 #include "game/economy/CurrencyReward.h"
 #include "game/levels/LevelManager.h"
@@ -150,6 +152,96 @@ TEST(GameScene, PlaysALevelThroughItsPopupsToTheNextLevelAndKeepsTheProgress) {
   EXPECT_EQ(game::SaveSystem::Load("ATTEMPT_COUNT_1", -1), 2);
   game::LevelManager::ResetStaticStateForTests();
   game::VariableTracker::ResetForTests();
+}
+
+// Where the second start of the game scene stands, read from the save and from the level on screen.
+struct NextStart {
+  nlohmann::json screen;
+  int levelIndex;
+  int realLevelIndex;
+  std::string levelNumber;
+  bool held;
+};
+
+NextStart StartAgain(const std::filesystem::path& save) {
+  StartProgram(save);
+  NextStart next;
+  next.screen = app::RunDemoHeadless("Game", 5);
+  next.levelIndex = game::SaveSystem::Load("LevelIndex", -1);
+  next.realLevelIndex = game::SaveSystem::Load("RealLevelIndex", -1);
+  next.levelNumber = game::SaveSystem::Load("LEVELNUM", std::string());
+  next.held = game::SaveSystem::HasKey(game::LevelAdvance::SaveKey);
+  game::LevelManager::ResetStaticStateForTests();
+  game::VariableTracker::ResetForTests();
+  return next;
+}
+
+// A phone kills the game while the win popup is up: the won level's rewards are paid, and the
+// move to the next level waits for NEXT. The next start goes on with the next level.
+TEST(GameScene, AGameKilledOnTheWinPopupGoesOnWithTheNextLevelAndPaysItsRewardsOnce) {
+  engine::log::InitForTests();
+  test::TempDir dir;
+  StartProgram(dir / "save.db");
+  test::TakeTodaysDailyReward();
+  engine::ScriptedInputSource finger;
+  bool winPopupUp = false;
+  app::RunDemoHeadless("Game", 300, [&](engine::World& world) {
+    const long long frame = world.time().FrameCount();
+    if (frame == 1) world.Service<engine::Input>().SetSource(&finger);
+    const auto& screen = world.Service<engine::Screen>();
+    if (frame == 20) Tap(finger, frame, {static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2});
+    if (frame == 40) EventManager::Invoke(game::MainEnumEvent::Win);
+    if (frame == 299) winPopupUp = TopPopup<game::WinPopup>() != nullptr;
+  });
+  ASSERT_TRUE(winPopupUp) << "the run ends with the win popup up and NEXT not pressed";
+  const int coinsPaid = game::SaveSystem::Load("Currency.Coins", -1);
+  EXPECT_GT(coinsPaid, 0) << "the popup paid the level's rewards";
+  ASSERT_EQ(game::SaveSystem::Load("LevelIndex", 0), 0) << "the move itself waits for NEXT";
+  game::LevelManager::ResetStaticStateForTests();
+  game::VariableTracker::ResetForTests();
+
+  NextStart next = StartAgain(dir / "save.db");
+  EXPECT_EQ(next.screen["level"], "Levels/Tutorial2");
+  EXPECT_EQ(next.screen["levelNumber"], 2);
+  EXPECT_EQ(next.levelIndex, 1);
+  EXPECT_EQ(next.realLevelIndex, 1);
+  EXPECT_FALSE(next.held);
+  EXPECT_EQ(game::SaveSystem::Load("Currency.Coins", -1), coinsPaid) << "nothing paid twice";
+  EXPECT_EQ(game::SaveSystem::Load("WinsCount", std::string()), "1");
+
+  next = StartAgain(dir / "save.db");
+  EXPECT_EQ(next.screen["level"], "Levels/Tutorial2") << "finished once, not again at every start";
+  EXPECT_EQ(next.levelNumber, "2");
+}
+
+// The move after NEXT writes the level number, the sequence position and the count of levels
+// opened one after another; a kill between any two of them ends in the same place.
+TEST(GameScene, AMoveToTheNextLevelCutOffAfterAnyOfItsWritesEndsOnTheNextLevel) {
+  struct Written {
+    const char* what;
+    bool levelNumber, levelIndex, realLevelIndex;
+  };
+  for (const Written& written : {Written{"nothing", false, false, false}, Written{"the level number", true, false, false},
+                                 Written{"and the position", true, true, false},
+                                 Written{"every key, not the end of the move", true, true, true}}) {
+    SCOPED_TRACE(written.what);
+    engine::log::InitForTests();
+    test::TempDir dir;
+    StartProgram(dir / "save.db");
+    test::TakeTodaysDailyReward();
+    game::SaveSystem::Save(game::LevelAdvance::SaveKey, game::LevelAdvanceRecord{0, 0, 1});
+    if (written.levelNumber) game::SaveNumberText("LEVELNUM", 2);
+    if (written.levelIndex) game::SaveSystem::Save("LevelIndex", 1);
+    if (written.realLevelIndex) game::SaveSystem::Save("RealLevelIndex", 1);
+    game::LevelManager::ResetStaticStateForTests();
+
+    const NextStart next = StartAgain(dir / "save.db");
+    EXPECT_EQ(next.screen["level"], "Levels/Tutorial2");
+    EXPECT_EQ(next.levelIndex, 1);
+    EXPECT_EQ(next.realLevelIndex, 1);
+    EXPECT_EQ(next.levelNumber, "2");
+    EXPECT_FALSE(next.held);
+  }
 }
 
 }  // namespace

@@ -89,9 +89,11 @@ bool LevelManager::IsTutorialLevelIndex(int index) {
   return current && current == Config().Tutorial()[static_cast<std::size_t>(index)].Get();
 }
 
-void LevelManager::UnlockNextLevel() {
-  SetLevelIndex(LevelIndex() + 1);
-  SetLastOpenedLevelIndex(LastOpenedLevelIndex() + 1);
+void LevelManager::UnlockNextLevel() { UnlockLevelAfter(LevelIndex(), LastOpenedLevelIndex()); }
+
+void LevelManager::UnlockLevelAfter(int levelIndex, int lastOpenedLevelIndex) {
+  SetLevelIndex(levelIndex + 1);
+  SetLastOpenedLevelIndex(lastOpenedLevelIndex + 1);
   if (LevelIndex() - TutorialCount() >= MainCount()) SetLevelIndex(TutorialCount());
 }
 

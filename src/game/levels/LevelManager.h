@@ -51,6 +51,8 @@ class LevelManager final : public engine::Component {
   static void Restart();
   /// Advances both indices; after the last main level the sequence goes on with the first.
   static void UnlockNextLevel();
+  /// The same from the given indices, whatever is saved now.
+  static void UnlockLevelAfter(int levelIndex, int lastOpenedLevelIndex);
   /// Steps forward through levels reached already, or unlocks and loads the next one.
   static void NextLevel();
   static void LoadNextLevel();

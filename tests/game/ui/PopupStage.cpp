@@ -50,6 +50,8 @@ game::GameScreen& PopupStage::MakeScreen(const std::vector<std::string>& extraPo
       "popups": ["Popups/First", "Popups/Second", "Popups/Animated", "Popups/StartGamePopup", "Popups/LosePopup")" +
                                   extraPaths + R"(],
       "PopupsBackground": "Popups/Background"}})");
+  // The win popup saves where the player stands once it has paid.
+  WriteConfig("SaveConfig", R"({"class": "SaveConfig", "fields": {"SavingBackend": {"class": "StoreSavingType"}}})");
   engine::GameObject& object = world.ActiveScene().CreateObject("Screen");
   object.AddComponent<engine::RectTransform>();
   object.AddComponent<engine::Canvas>();

@@ -14,7 +14,7 @@ namespace gametest {
 //   "Animated"        a ProbePopup shown by an AnimatorRoot that completes after 0.5 s
 //   "StartGamePopup", "LosePopup"  plain Popups without a root
 //   then each of `extraPopups`, named after its popup class, without a root
-// and a background whose button is its whole rectangle.
+// and a background whose button is its whole rectangle, and the save's configuration.
 struct PopupStage : UiStage {
   explicit PopupStage(std::vector<std::string> extraPopups = {});
 

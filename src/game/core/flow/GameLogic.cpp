@@ -13,6 +13,7 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/flow/GameStateHandler.h"
 #include "game/core/flow/GlobalParameters.h"
+#include "game/core/flow/LevelAdvance.h"
 #include "game/core/flow/PlayerStats.h"
 #include "game/economy/Currency.h"
 #include "game/economy/InGameEarnedCurrency.h"
@@ -48,7 +49,10 @@ void GameLogic::Awake() {
   AddTo(EventManager::Add(MainEnumEvent::Pause, this, &GameLogic::SetPause), _dispose);
 }
 
-void GameLogic::Start() { EventManager::Invoke(MainEnumEvent::Restart); }
+void GameLogic::Start() {
+  LevelAdvance::FinishHeld();
+  EventManager::Invoke(MainEnumEvent::Restart);
+}
 
 bool GameLogic::IsStarted() const { return _states && _states->IsStarted(); }
 
@@ -91,6 +95,7 @@ void GameLogic::AskScreen(const std::function<void()>& open) {
 
 void GameLogic::NextLevel() {
   LevelManager::UnlockNextLevel();
+  LevelAdvance::Drop();
   EventManager::Invoke(MainEnumEvent::Restart);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/events/EventEnums.h"
 #include "game/core/events/EventManager.h"
 #include "game/core/flow/GlobalParameters.h"
+#include "game/core/flow/LevelAdvance.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void WinPopup::Initialize(const CurrencyReward& reward) {
   }
   _reward.TakeReward();
   DefaultReward.TakeReward();
+  LevelAdvance::Hold();
 }
 
 void WinPopup::NextLevel() {
@@ -46,6 +48,7 @@ void WinPopup::NextLevel() {
 
 void WinPopup::RestartLevel() {
   if (IsClosed()) return;
+  LevelAdvance::Drop();
   EventManager::Invoke(MainEnumEvent::Restart);
   Close();
 }
