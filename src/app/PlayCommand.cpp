@@ -369,12 +369,7 @@ int PlayCommand::RunScreenshot() const {
   const std::string scene = Scene();
   LoadScene(world, scene);
   ConsentFinger consent(bot);
-  engine::RunOptions options;
-  options.offscreen = true;
-  options.windowInput = false;
-  options.maxFrames = _screenshotFrame;
-  options.screenshotFrame = _screenshotFrame;
-  options.screenshotPath = _screenshot;
+  engine::RunOptions options = engine::RunOptions::OffscreenShot(_screenshot, _screenshotFrame);
   if (_firstFrameTime) options.afterFrame = FirstFrameReport(world);
   options.beforeFrame = [&](long long) {
     consent.AfterFrame(world);

@@ -326,12 +326,7 @@ nlohmann::json RunBotHeadless(const BotOptions& options, const std::function<voi
 void RunBotScreenshot(const BotOptions& options, const std::string& path, long long frame) {
   BotWorld run(options);
   BotSession session(run.world, run.finger, options);
-  engine::RunOptions drawing;
-  drawing.offscreen = true;
-  drawing.windowInput = false;
-  drawing.maxFrames = frame;
-  drawing.screenshotFrame = frame;
-  drawing.screenshotPath = path;
+  engine::RunOptions drawing = engine::RunOptions::OffscreenShot(path, frame);
   drawing.beforeFrame = [&](long long) { run.clock.Advance(kHeadlessFrame); };
   drawing.afterFrame = [&](long long) { session.AfterFrame(); };
   engine::RunWindowed(run.world, drawing);

@@ -106,6 +106,16 @@ class FrameLoop {
 
 }  // namespace
 
+RunOptions RunOptions::OffscreenShot(const std::filesystem::path& path, long long frame) {
+  RunOptions options;
+  options.offscreen = true;
+  options.windowInput = false;
+  options.maxFrames = frame;
+  options.screenshotFrame = frame;
+  options.screenshotPath = path;
+  return options;
+}
+
 long long RunWindowed(World& world, const RunOptions& options) {
   auto loop = std::make_unique<FrameLoop>(world, options);
 #ifdef __EMSCRIPTEN__

@@ -30,6 +30,10 @@ struct RunOptions {
   std::function<void(long long frame)> beforeFrame;
   /// Runs after each frame is shown (its buffers swapped), with its number.
   std::function<void(long long frame)> afterFrame;
+
+  /// An offscreen run of `frame` frames driven by the caller's own input, writing the last one to
+  /// `path`.
+  static RunOptions OffscreenShot(const std::filesystem::path& path, long long frame);
 };
 
 /// Opens a window (or offscreen target), attaches the world's Renderer to it
