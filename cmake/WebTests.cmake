@@ -21,9 +21,11 @@ set(se_web_left_out
   game/persistence/StoreSavingTypeFailureTest.cpp)  # a forked writer holds the save
 
 # Tests that run but cannot pass under node: the C library words these errors its own way
-# ("Symbolic link loop", "Filename too long"); a writer killed in a forked copy.
+# ("Symbolic link loop", "Filename too long"); a writer killed in a forked copy; its file system
+# reads a folder as an empty file.
 set(se_web_skipped
   KestrowIntegration.AKillWhileWritingLeavesWholeLinesAndTheNextStartGoesOn
+  LocalNotifications.AFolderInTheFilesPlaceIsNamedAndNotificationsStayInMemory
   Validate.NamesAFileBehindALinkLoopAndGoesOn
   Cases/UnreadableContent.IsRefusedNamingTheFile/NameLongerThanTheFileSystemAllows
   Cases/UnreadableContent.IsRefusedNamingTheFile/SymbolicLinkLoop)

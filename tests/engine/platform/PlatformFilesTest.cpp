@@ -60,6 +60,7 @@ TEST(PlatformFiles, ServiceFilesLiveBesideTheSaveInUse) {
   engine::OpenThrowAwayPlatformStore();
   EXPECT_EQ(servicesFiles(), Files(std::nullopt, std::nullopt));
 
+#ifndef __EMSCRIPTEN__  // its file locks lock nothing: a page is one copy of the game
   // A second copy of the game on a save another one holds saves nothing, analytics included:
   // its levels would be reported twice.
   const int lock = ::open((dir / "runs" / "try.db.lock").c_str(), O_RDWR | O_CLOEXEC);
@@ -68,6 +69,7 @@ TEST(PlatformFiles, ServiceFilesLiveBesideTheSaveInUse) {
   EXPECT_EQ(servicesFiles(), Files(std::nullopt, std::nullopt));
   engine::OpenThrowAwayPlatformStore();
   ::close(lock);
+#endif
 }
 
 }  // namespace

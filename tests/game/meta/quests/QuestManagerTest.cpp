@@ -15,6 +15,7 @@ namespace {
 
 using game::QuestData;
 using game::QuestManager;
+using testing::Contains;
 using testing::HasSubstr;
 
 using namespace std::chrono_literals;
@@ -192,9 +193,10 @@ TEST_F(Quests, ASavedCountPastTheRecordsLoadsTheRecordsThereAndWarnsOnce) {
   engine::log::TakeCaptured();
   StartRun();
   EXPECT_EQ(Names(Active()), std::vector<std::string>{"DailyA"});
+  // Once, and nothing else of the quests; the save store may say more of itself (under node).
   const std::vector<std::string> log = engine::log::TakeCaptured();
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_THAT(log[0], HasSubstr("Saved Quests.Count = 1000000000, but there is no record 'Quests.1'"));
+  EXPECT_THAT(log, Contains(HasSubstr("Quests")).Times(1));
+  EXPECT_THAT(log, Contains(HasSubstr("Saved Quests.Count = 1000000000, but there is no record 'Quests.1'")));
 }
 
 }  // namespace
