@@ -11,9 +11,12 @@ void UnlockableShopItemUI::DeclareFields(engine::FieldList<UnlockableShopItemUI>
   fields.AddRequired("AttachedItem", &UnlockableShopItemUI::_attachedItem);
 }
 
-void UnlockableShopItemUI::Start() {
+IProduct* UnlockableShopItemUI::Product() const {
+  ShopItem* item = _attachedItem.Get();
+  if (!item) return nullptr;
   // An item of one product has no ladder rung: the item is the product.
-  if (ShopItem* item = _attachedItem.Get()) _product = item->GetProduct() ? item->GetProduct() : item;
+  IProduct* rung = item->GetProduct();
+  return rung ? rung : item;
 }
 
 }  // namespace game

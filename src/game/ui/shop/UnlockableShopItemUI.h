@@ -15,16 +15,11 @@ class UnlockableShopItemUI final : public engine::Component {
   static void DeclareFields(engine::FieldList<UnlockableShopItemUI>& fields);
 
   ShopItem* AttachedItem() const { return _attachedItem.Get(); }
-  /// The item's product when this started; null before, and once the item is gone.
-  IProduct* Product() const { return _attachedItem ? _product : nullptr; }
-
- protected:
-  void Start() override;
+  /// The product the item offers now; null once the item is gone.
+  IProduct* Product() const;
 
  private:
   engine::Handle<ShopItem> _attachedItem;
-  // Owned by the item: read only while the item's handle holds.
-  IProduct* _product = nullptr;
 };
 
 }  // namespace game
